@@ -1,0 +1,68 @@
+#include "data/guard.h"
+
+#include "data/errors.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcGuard, "station.error")
+
+namespace station {
+
+namespace {
+ErrorHandler& handler()
+{
+    static ErrorHandler h;
+    return h;
+}
+int& depth()
+{
+    static int d = 0;
+    return d;
+}
+} // namespace
+
+ErrorHandler setErrorHandler(ErrorHandler h)
+{
+    ErrorHandler previous = std::move(handler());
+    handler() = std::move(h);
+    return previous;
+}
+
+void reportError(const std::exception& error)
+{
+    if (dynamic_cast<const db::SilentAbort*>(&error))
+        return;
+    // An error raised while the handler itself shows one must not open a second dialog.
+    if (!handler() || depth() > 0) {
+        qCWarning(lcGuard).noquote() << QString::fromUtf8(error.what());
+        return;
+    }
+    ++depth();
+    try {
+        handler()(error);
+    } catch (const std::exception& e) {
+        qCWarning(lcGuard).noquote() << "error while reporting an error:" << QString::fromUtf8(e.what())
+                                     << "original:" << QString::fromUtf8(error.what());
+    } catch (...) {
+        qCWarning(lcGuard).noquote() << "unknown error while reporting:" << QString::fromUtf8(error.what());
+    }
+    --depth();
+}
+
+bool guard(const std::function<void()>& body)
+{
+    try {
+        body();
+        return true;
+    } catch (const db::SilentAbort&) {
+        return false;
+    } catch (const std::exception& e) {
+        reportError(e);
+        return false;
+    } catch (...) {
+        reportError(db::Error(QStringLiteral("Erro desconhecido.")));
+        return false;
+    }
+}
+
+} // namespace station
