@@ -1,0 +1,121 @@
+// The reference host: connects to the plant database, hands its connection parameters to the
+// station as the suite's main application does, loads the station library and calls its three
+// entry points in order. Every failure is one line on standard error and a non-zero exit.
+#include "host_options.h"
+#include "pesagemabate.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <dlfcn.h>
+#include <libpq-fe.h>
+#include <memory>
+
+namespace {
+
+int fail(const QString& line)
+{
+    std::fprintf(stderr, "pesagem-host: %s\n", line.trimmed().toLocal8Bit().constData());
+    return 1;
+}
+
+QString defaultLibrary(const char* argv0)
+{
+    QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (self.isEmpty())
+        self = QFileInfo(QString::fromLocal8Bit(argv0)).absoluteFilePath();
+    return QFileInfo(self).absolutePath() + QStringLiteral("/libpesagemabate.so");
+}
+
+// The station reads these rows once and deletes them.
+bool writeParameterRows(PGconn* conn, const HostOptions& o, QString* error)
+{
+    int order = 1;
+    for (const auto& [key, value] : hostParameterRows(o)) {
+        const QByteArray name = (QStringLiteral("*BDE*") + key).toUtf8();
+        const QByteArray text = value.toUtf8();
+        const QByteArray n = QByteArray::number(order++);
+        const char* values[] = {name.constData(), text.constData(), n.constData()};
+        PGresult* r = PQexecParams(conn, "INSERT INTO vegra.vegra_session (name, c_value, n_value) VALUES ($1, $2, $3)",
+                                   3, nullptr, values, nullptr, nullptr, 0);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        if (!ok)
+            *error = QStringLiteral("cannot write the connection parameters: %1")
+                         .arg(QString::fromUtf8(PQresultErrorMessage(r)));
+        PQclear(r);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+void closeStationWindows()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    const auto options = parseHostOptions(args, &error);
+    if (!options)
+        return fail(error);
+    if (options->help) {
+        std::fputs(hostUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
+    std::unique_ptr<QApplication> app;
+    if (!options->bare)
+        app = std::make_unique<QApplication>(argc, argv);
+
+    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(PQconnectdb(options->connection.toUtf8().constData()),
+                                                      &PQfinish);
+    if (PQstatus(conn.get()) != CONNECTION_OK)
+        return fail(QStringLiteral("cannot connect to the database: %1")
+                        .arg(QString::fromUtf8(PQerrorMessage(conn.get()))));
+    if (!writeParameterRows(conn.get(), *options, &error))
+        return fail(error);
+
+    const QString libraryPath = options->library.isEmpty() ? defaultLibrary(argv[0]) : options->library;
+    void* library = dlopen(libraryPath.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return fail(QStringLiteral("cannot load the station library: %1").arg(QString::fromLocal8Bit(dlerror())));
+
+    auto dbSync = reinterpret_cast<DBSyncFn>(dlsym(library, "DBSync"));
+    auto show = reinterpret_cast<Ex_F_PesagemAbateFn>(dlsym(library, "Ex_F_PesagemAbate"));
+    auto libExit = reinterpret_cast<LibExitFn>(dlsym(library, "LibExit"));
+    if (!dbSync || !show || !libExit) {
+        dlclose(library);
+        return fail(QStringLiteral("%1 does not export DBSync, Ex_F_PesagemAbate and LibExit").arg(libraryPath));
+    }
+
+    if (app && options->quitAfterMs > 0)
+        QTimer::singleShot(options->quitAfterMs, app.get(), [] { closeStationWindows(); });
+
+    dbSync(nullptr, conn.get(), nullptr);
+    show(nullptr, !options->modeless);
+    if (options->modeless && app) {
+        const auto widgets = QApplication::topLevelWidgets();
+        if (std::any_of(widgets.begin(), widgets.end(), [](QWidget* w) { return w->isVisible(); }))
+            app->exec(); // until the last station window closes
+    }
+    libExit();
+    dlclose(library);
+    return 0;
+}
