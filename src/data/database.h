@@ -44,6 +44,7 @@ public:
     QByteArray text(int row, int column) const;
     QVariant value(int row, int column) const; // typed, see toVariant()
     long long rowsAffected() const;
+    QByteArray commandStatus() const; // the command tag: "INSERT 0 1", "COMMIT", "ROLLBACK"...
 
 private:
     PGresult* res_ = nullptr;

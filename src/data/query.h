@@ -57,9 +57,9 @@ public:
     int index() const { return index_; }
     bool isNull() const;
     QVariant value() const;
-    QVariant oldValue() const; // as read from the database (null for an inserted row)
-    QString asString() const;  // empty for null
-    double asFloat() const;    // 0 for null
+    QVariant oldValue() const;   // as read from the database (null for an inserted row)
+    QString asString() const;    // empty for null
+    double asFloat() const;      // 0 for null
     long long asInteger() const; // 0 for null; rounds a fractional number
     QDate asDate() const;
     QDateTime asDateTime() const;
@@ -138,7 +138,7 @@ public:
     // Record states.
     RecordState state() const { return state_; }
     void append(); // a new empty row at the end, in Insert state
-    void edit();
+    void edit();   // on an empty query this appends a row instead
     void post();
     void cancel();
     void remove(); // deletes the current row (a change to apply when cached updates are on)
@@ -150,13 +150,16 @@ public:
     const UpdateSql& updateSql() const { return updateSql_; }
     bool updatesPending() const;
     // Writes every changed row through the update statements, in the order they were changed.
-    // Without an open transaction the writes run in one of their own.
+    // Without an open transaction the writes run in one of their own (all or nothing); inside the
+    // caller's they just run. A modify or delete that touches no row fails with SQLSTATE P0002.
     void applyUpdates();
     void commitUpdates(); // the applied changes become the rows' read values
     void cancelUpdates(); // every row back to what was read
 
     // Events, each run on the query's own thread in the order a BDE-style data set runs them.
-    // A beforePost that throws stops the post (the row stays in Edit/Insert).
+    // A beforePost that throws stops the post (the row stays in Edit/Insert). afterScroll runs after
+    // open and refresh (when there are rows), after first() and last(), and whenever the current
+    // row changes.
     std::function<void(Query&)> afterOpen;
     std::function<void(Query&)> afterScroll;
     std::function<void(Query&)> afterInsert;
@@ -189,6 +192,7 @@ private:
         std::vector<QVariant> original;
         RowChange change = RowChange::None;
         long long order = 0; // when it was changed, for the apply order
+        long long key = 0;   // position as read or appended, to put deleted rows back in place
     };
 
     void requireOpen() const;
@@ -197,6 +201,8 @@ private:
     void postIfEditing();
     void scrolled();
     void writeRow(Row& row, UpdateKind kind);
+    void writeRowReporting(Row& row, UpdateKind kind); // writeRow, failures through onUpdateError
+    void rollbackQuietly();
     std::vector<QVariant> bindParams(const ParsedSql& parsed) const;
     const ParsedSql& parsed() const;
     void setCurrent(int row);
@@ -216,6 +222,11 @@ private:
     bool cachedUpdates_ = false;
     UpdateSql updateSql_;
     long long changeCounter_ = 0;
+    long long keyCounter_ = 0;
 };
+
+// A value as the station shows it in a grid or a caption: empty for null, integers plain, other
+// numbers in the shortest exact form with the locale's decimal separator, dates dd/MM/yyyy.
+QString valueText(const QVariant& value);
 
 } // namespace db

@@ -51,8 +51,9 @@ private:
     int fieldIndexOf(int column) const;
 
     QPointer<Query> query_;
-    QList<ColumnSpec> specs_;
+    QList<ColumnSpec> specs_; // the columns shown: the chosen ones, or every field of the query
     QList<int> fieldIndexes_;
+    bool chosen_ = false;
 };
 
 } // namespace db
