@@ -19,7 +19,8 @@ namespace {
 
 int fail(const QString& line)
 {
-    std::fprintf(stderr, "pesagem-host: %s\n", line.trimmed().toLocal8Bit().constData());
+    // libpq messages span lines; the host reports each failure on one.
+    std::fprintf(stderr, "pesagem-host: %s\n", line.simplified().toLocal8Bit().constData());
     return 1;
 }
 
