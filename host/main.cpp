@@ -54,6 +54,20 @@ bool writeParameterRows(PGconn* conn, const HostOptions& o, QString* error)
     return true;
 }
 
+bool setCompany(PGconn* conn, const QString& company, QString* error)
+{
+    const QByteArray value = company.toUtf8();
+    const char* values[] = {value.constData()};
+    PGresult* r = PQexecParams(conn, "SELECT pkg_vegra.set_empresa($1::integer)", 1, nullptr, values, nullptr,
+                               nullptr, 0);
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    if (!ok)
+        *error = QStringLiteral("cannot set the company %1: %2")
+                     .arg(company, QString::fromUtf8(PQresultErrorMessage(r)));
+    PQclear(r);
+    return ok;
+}
+
 void closeStationWindows()
 {
     if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -90,6 +104,9 @@ int main(int argc, char** argv)
     if (PQstatus(conn.get()) != CONNECTION_OK)
         return fail(QStringLiteral("cannot connect to the database: %1")
                         .arg(QString::fromUtf8(PQerrorMessage(conn.get()))));
+    // The host works for one company on its connection, as the suite's main application does.
+    if (!setCompany(conn.get(), options->company, &error))
+        return fail(error);
     if (!writeParameterRows(conn.get(), *options, &error))
         return fail(error);
 
