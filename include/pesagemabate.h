@@ -7,7 +7,9 @@
  *      through its own connection: name = "*BDE*" followed by the key (LANGUAGE, DEFAULT COMPANY,
  *      ...), c_value = the value, n_value = the order. The rows are private to that connection.
  *   2. DBSync(0, conn, 0): the station attaches to the host's open libpq connection (it never
- *      closes it), consumes the parameter rows and selects the language.
+ *      closes it), consumes the parameter rows and selects the language. With a null conn the
+ *      station opens a connection of its own from the installation settings (STATION_SETTINGS,
+ *      or pesagemabate.ini beside the host's executable; see src/data/installation_settings.h).
  *   3. Ex_F_PesagemAbate(0, modal): shows the slaughter-lot list. Modal: returns when the operator
  *      closes it (or at once, after a warning, when the server clock is more than 3 hours off).
  *      Modeless: returns at once; the host runs its Qt event loop.

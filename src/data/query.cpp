@@ -1,7 +1,8 @@
 #include "data/query.h"
 
 #include <QCoreApplication>
-#include <QLocale>
+#include "data/number_format.h"
+
 #include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
@@ -87,7 +88,7 @@ QString valueText(const QVariant& value)
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
     case QMetaType::Float:
-        return shortestDecimal(value.toDouble()).replace(QLatin1Char('.'), QLocale().decimalPoint());
+        return shortestDecimal(value.toDouble()).replace(QLatin1Char('.'), station::decimalSeparator());
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case QMetaType::QDateTime:

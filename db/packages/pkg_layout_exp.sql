@@ -1,0 +1,9 @@
+-- pkg_layout_exp: bookkeeping of label and export layouts.
+CREATE SCHEMA IF NOT EXISTS pkg_layout_exp;
+
+-- Stamps the layout's last use with the server's clock.
+CREATE OR REPLACE FUNCTION pkg_layout_exp.setar_data_utilizacao(p_id_layout_exp numeric) RETURNS void
+    LANGUAGE sql
+AS $$
+    UPDATE vegra_ven.layout_exp SET data_ultima_utilizacao = localtimestamp WHERE id_layout_exp = p_id_layout_exp;
+$$;

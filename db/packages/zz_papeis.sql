@@ -1,0 +1,34 @@
+-- Roles of the plant. vegra_user is the role a station's own connection takes after it connects
+-- (SET ROLE); vegra_admin marks the users who may set up scales and readers. Roles belong to the
+-- whole server, so they are created only when missing. This file runs after every other one so
+-- that the grants reach every table, view, sequence and package of the station.
+DO $$
+BEGIN
+    CREATE ROLE vegra_user NOLOGIN;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN
+    NULL;
+END $$;
+DO $$
+BEGIN
+    CREATE ROLE vegra_admin NOLOGIN;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN
+    NULL;
+END $$;
+
+DO $$
+DECLARE
+    s name;
+BEGIN
+    FOR s IN SELECT nspname FROM pg_namespace WHERE nspname LIKE 'vegra%' OR nspname LIKE 'pkg\_%' LOOP
+        EXECUTE format('GRANT USAGE ON SCHEMA %I TO vegra_user', s);
+        EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO vegra_user', s);
+        EXECUTE format('GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %I TO vegra_user', s);
+        EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO vegra_user', s);
+    END LOOP;
+END $$;
+
+-- The rows private to a connection are reached only through their views (010_vegra_sessao.sql).
+REVOKE ALL ON vegra.vegra_session_dados, vegra.clausula_in_dados, vegra_fis.inconsistencia_contabilizacao_dados
+    FROM vegra_user;
+-- Rights are read by the station, kept by the plant's administrators.
+REVOKE INSERT, UPDATE, DELETE ON vegra.restricao_usuario, vegra.usuario_empresa FROM vegra_user;

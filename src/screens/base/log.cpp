@@ -1,0 +1,5 @@
+#include "screens/base/log.h"
+
+namespace station {
+Q_LOGGING_CATEGORY(lcScreens, "station.ui")
+}
