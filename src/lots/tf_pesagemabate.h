@@ -1,22 +1,81 @@
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include "lots/lot_rules.h"
+#include "lots/tcf_pesagemabate.h"
 
-// The slaughter-lot list of a day and a production line, from which the operator opens a lot's
-// weighing. There is at most one at a time (F_PesagemAbate).
-class TF_PesagemAbate : public QDialog
+#include <QDate>
+#include <QPointer>
+#include <exception>
+#include <memory>
+
+class tKorbanelApi;
+
+// The slaughter-lot list of a day and a production line: the lots coloured by weighing progress,
+// the weighing screen of the selected lot, and the closing and re-opening of a lot's weighing.
+// Its queries are the weighing screen's source for the current lot, company, line, station and
+// date. There is at most one at a time (F_PesagemAbate).
+class TF_PesagemAbate : public TCF_PesagemAbate
 {
     Q_OBJECT
 public:
     explicit TF_PesagemAbate(QWidget* parent = nullptr);
     ~TF_PesagemAbate() override;
 
+    // The station name (upper case).
+    QString ComputerName;
+    // The station has a scale-parameter row for the selected line's company.
+    bool parametrizado = false;
+    // The station parameter TERMINAL_DIF (0 without a parameter row).
+    int VerificaEstacaoDIF() const;
+
+    // The selected line's company (0 without a line) and the list's slaughter date.
+    int codigoEmpresa() const;
+    QDate dataAbate() const;
+
+    // Events.
+    void B_LocalizaClick() override;
+    void b_detalheClick();
+    void SpeedButton1Click();
+    void DBGrid1TitleClick(int column);
+    void DBLookupComboBox2CloseUp(int row);
+    void AdrockDateTimeEdit1Change();
+    void Q_PesagemCarcacaAfterScroll();
+    // The cell colours of the grid (text colour by the lot's progress, tinted sequence column).
+    QVariant DBGrid1DrawColumnCell(int row, const QString& field, int role) const;
+
+    // Operations.
+    void AbreDetalhe();
+    void EncerraLote();
+    void LiberaLote();
+    // False, after telling the operator, when the lot was created by the integration API (it may
+    // not be re-opened then).
+    bool VerificaLoteIntegracao(long long lote);
+    void SolicitaCodigoBarrasLote(long long lote);
+
 protected:
-    void changeEvent(QEvent* event) override;
+    void FormShow() override;
+    void retranslateUi() override;
 
 private:
-    void retranslateUi();
+    void FormCreate();
+    // The lot row the buttons look at (the current one; an empty one when the list is empty).
+    lots::LinhaLote linhaAtual();
+    void aplicaBotoes(const lots::EstadoBotoes& estado);
+    // Selects a line in the combo box and in Q_Empresa.
+    void selecionaLinha(int row);
+    // The steps of AbreDetalhe that may stop it.
+    void abreDetalhe();
+    // Tells the operator why the lot may not be re-opened.
+    void mostraRecusa(lots::RecusaReabertura recusa);
+    // Runs the search after an action, without letting its own failure hide the action's one.
+    void localizaApos(std::exception_ptr falha);
+
+    // Created with the screen on the station's connection (later, for a screen created before the
+    // connection existed).
+    tKorbanelApi& integracao();
+
+    std::unique_ptr<tKorbanelApi> korbanelAPI;
+    bool encerrar_ = true; // SpeedButton1 closes the lot (else it re-opens it)
 };
 
 // The single lot list; cleared when it is freed.

@@ -1,0 +1,3 @@
+#include "lots/log.h"
+
+Q_LOGGING_CATEGORY(lcLots, "station.lots")

@@ -1,0 +1,176 @@
+// Closing and re-opening a lot's weighing, and what closing asks of the traceability service.
+#include "data/data_base.h"
+#include "data/database.h"
+#include "data/query.h"
+#include "integrations/fmx_ecotrace.h"
+#include "integrations/korbanel_api.h"
+#include "lots/log.h"
+#include "lots/lot_action_queries.h"
+#include "lots/lot_queries.h"
+#include "lots/tf_pesagemabate.h"
+#include "screens/base/dialogs.h"
+
+namespace {
+
+std::unique_ptr<db::Query> consultaLote(const QString& name, const QStringList& sql, long long lote)
+{
+    auto q = std::make_unique<db::Query>(&Data_Base(), name);
+    q->setSql(sql);
+    q->setParam(QStringLiteral("id_lote_abate"), lote);
+    q->open();
+    return q;
+}
+
+bool temValor(db::Query& q, const char* field)
+{
+    return !q.isEmpty() && !q.field(QString::fromLatin1(field)).isNull();
+}
+
+} // namespace
+
+void TF_PesagemAbate::EncerraLote()
+{
+    if (dialogs::question(tr("Deseja Encerrar o Lote?")) != dialogs::Button::Yes)
+        return;
+    if (!Q_PesagemCarcaca->isOpen() || Q_PesagemCarcaca->isEmpty()) {
+        dialogs::warning(tr("Verifique se a Grid Existe Dados, e Encerre o Lote Novamente"));
+        return;
+    }
+    const long long lote = Q_PesagemCarcaca->field(QStringLiteral("Lote")).asInteger();
+    const QDate data = Q_PesagemCarcaca->field(QStringLiteral("DATA_ABATE")).asDate();
+    {
+        // The closing, the barcode request and the integration stand or fall together.
+        db::TransactionGuard transacao(Data_Base());
+        if (!Q_TestaMetodo->isOpen())
+            Q_TestaMetodo->open();
+        if (!Q_TestaMetodo->isEmpty())
+            SolicitaCodigoBarrasLote(lote);
+        db::Query encerra(&Data_Base(), QStringLiteral("EncerrarPesagem"));
+        encerra.setSql(lots::EncerrarPesagem());
+        encerra.setParam(QStringLiteral("p_id_lote_abate"), lote);
+        encerra.setParam(QStringLiteral("p_codigo_empresa"), codigoEmpresa());
+        encerra.exec();
+        integracao().integrarPesagensAbate(double(lote), data, tOperacao::tInsere);
+        transacao.commit();
+    }
+    qCInfo(lcLots) << "lot" << lote << "closed";
+    B_LocalizaClick();
+}
+
+void TF_PesagemAbate::LiberaLote()
+{
+    // Only a closed lot is re-opened.
+    if (!linhaAtual().encerrado)
+        return;
+    if (!Q_Funcionario->isOpen())
+        Q_Funcionario->open();
+    if (Q_Funcionario->isEmpty() ||
+        Q_Funcionario->field(QStringLiteral("PERMITE_LIBERAR_PES_CARCACA")).asInteger() != 1) {
+        mostraRecusa(lots::RecusaReabertura::SemPermissao);
+        return;
+    }
+    const long long lote = Q_PesagemCarcaca->field(QStringLiteral("Lote")).asInteger();
+    const QDate data = Q_PesagemCarcaca->field(QStringLiteral("DATA_ABATE")).asDate();
+    if (temValor(*consultaLote(QStringLiteral("Q_DataLiberacaoFat"), lots::Q_DataLiberacaoFat(), lote),
+                 "data_liberacao_fat")) {
+        mostraRecusa(lots::RecusaReabertura::LiberadoFaturamento);
+        return;
+    }
+    if (dialogs::question(tr("Deseja liberar essa pesagem?")) != dialogs::Button::Yes)
+        return;
+    if (!VerificaLoteIntegracao(lote))
+        return;
+
+    lots::RecusaReabertura recusa = lots::RecusaReabertura::Nenhuma;
+    {
+        // The answers above may be stale by now (another station, a list left open): the lot is
+        // locked and looked at again before anything changes.
+        db::TransactionGuard transacao(Data_Base());
+        auto trava = consultaLote(QStringLiteral("Q_LoteReabertura"), lots::Q_LoteReabertura(), lote);
+        lots::LoteReabertura estado;
+        if (!trava->isEmpty()) {
+            estado.encerrado = temValor(*trava, "data_encerramento");
+            estado.permiteLiberar = trava->field(QStringLiteral("permite_liberar_pes_carcaca")).asInteger();
+            estado.liberadoFaturamento = temValor(*trava, "data_liberacao_fat");
+            estado.origemIntegracao = temValor(*trava, "id_lote_abate_integra");
+            estado.acertoEncerrado = trava->field(QStringLiteral("acerto_encerrado")).asInteger() == 1;
+        }
+        recusa = lots::recusaReabertura(estado);
+        if (recusa == lots::RecusaReabertura::Nenhuma) {
+            Q_LiberaPesagem->setParam(QStringLiteral("p_id_lote_abate"), lote);
+            Q_LiberaPesagem->setParam(QStringLiteral("p_codigo_empresa"), codigoEmpresa());
+            Q_LiberaPesagem->exec();
+            // A failed withdrawal undoes the re-opening: the commit comes after it.
+            integracao().integrarPesagensAbate(double(lote), data, tOperacao::tDelete);
+            transacao.commit();
+        }
+    } // a refused re-opening is rolled back here: the lock goes before the operator is told
+    if (recusa == lots::RecusaReabertura::Nenhuma)
+        qCInfo(lcLots) << "lot" << lote << "re-opened";
+    else
+        qCInfo(lcLots) << "lot" << lote << "not re-opened:" << int(recusa);
+    if (recusa != lots::RecusaReabertura::Nenhuma && recusa != lots::RecusaReabertura::NaoEncerrado)
+        mostraRecusa(recusa);
+    B_LocalizaClick();
+}
+
+tKorbanelApi& TF_PesagemAbate::integracao()
+{
+    if (!korbanelAPI)
+        korbanelAPI = std::make_unique<tKorbanelApi>(Data_Base());
+    return *korbanelAPI;
+}
+
+bool TF_PesagemAbate::VerificaLoteIntegracao(long long lote)
+{
+    if (temValor(*consultaLote(QStringLiteral("Q_LoteIntegracao"), lots::Q_LoteIntegracao(), lote),
+                 "id_lote_abate_integra")) {
+        mostraRecusa(lots::RecusaReabertura::OrigemIntegracao);
+        return false;
+    }
+    return true;
+}
+
+void TF_PesagemAbate::mostraRecusa(lots::RecusaReabertura recusa)
+{
+    switch (recusa) {
+    case lots::RecusaReabertura::SemPermissao:
+        dialogs::information(tr("Usuário não tem permissão para liberação de pesagem!"));
+        break;
+    case lots::RecusaReabertura::LiberadoFaturamento:
+        dialogs::message(tr("Atenção!") + QLatin1Char('\n') +
+                             tr("Este Lote já foi liberado para o Faturamento, portanto não pode ser alterado.") +
+                             QLatin1Char('\n') +
+                             tr("Para alterá-lo, é preciso Desfazer a Liberação da Ordem de Compra para o "
+                                "Faturamento."),
+                         dialogs::Icon::Warning, dialogs::Button::Ok, tr("Atenção"));
+        break;
+    case lots::RecusaReabertura::OrigemIntegracao:
+        dialogs::error(tr("Atenção! Não é possível reabrir o Lote pois o mesmo foi originado da API de Integração."));
+        break;
+    case lots::RecusaReabertura::AcertoEncerrado:
+        dialogs::error(tr("Atenção! Não é possível reabrir o Lote pois ele está incluído em um Acerto encerrado."));
+        break;
+    case lots::RecusaReabertura::Nenhuma:
+    case lots::RecusaReabertura::NaoEncerrado:
+        break;
+    }
+}
+
+void TF_PesagemAbate::SolicitaCodigoBarrasLote(long long lote)
+{
+    db::Database& conexao = *Q_PesagemCarcaca->database();
+    const TFMXAutenticacao autenticacao(conexao, 0, QStringLiteral("ECOTRACE"), codigoEmpresa());
+    bool numero = false;
+    const int porta = autenticacao.PORTA().trimmed().toInt(&numero);
+    if (!numero)
+        throw db::Error(tr("'%1' não é um número inteiro válido").arg(autenticacao.PORTA()));
+    TFMXEcoTrace ecoTrace(autenticacao.HOST(), porta);
+    ecoTrace.setDataBaseNameLog(&conexao);
+    ecoTrace.setCodigoEmpresaAutenticacao(codigoEmpresa());
+    Q_SolicitaCodigoBarras->close();
+    Q_SolicitaCodigoBarras->setParam(QStringLiteral("id_lote_abate_1"), lote);
+    Q_SolicitaCodigoBarras->setParam(QStringLiteral("id_lote_abate_2"), lote);
+    Q_SolicitaCodigoBarras->open();
+    ecoTrace.SolicitaCodigoBarrasEcotraceMETODO(*Q_SolicitaCodigoBarras);
+}
