@@ -111,7 +111,10 @@ Button message(const QString& text, Icon icon, Buttons buttons, const QString& t
         req.defaultButton = defaultButton;
         return responder()(req).button;
     }
-    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, activeWindow());
+    // Messages written for the old platform break lines with a lone CR; Qt wants LF.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(toQt(icon), caption, shown, QMessageBox::NoButton, activeWindow());
     for (const ButtonMap& m : kButtons) {
         if (!buttons.testFlag(m.ours))
             continue;

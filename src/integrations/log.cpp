@@ -1,0 +1,3 @@
+#include "integrations/log.h"
+
+Q_LOGGING_CATEGORY(lcIntegrations, "station.integrations")
