@@ -1,0 +1,366 @@
+#include "devices/portas.h"
+
+#include "devices/port_resolver.h"
+#include "devices/ports_log.h"
+#include "screens/base/dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTcpSocket>
+#include <QThread>
+#include <algorithm>
+
+namespace {
+
+constexpr char kPortNameProperty[] = "stationPortName";
+constexpr char kHostProperty[] = "stationHost";
+constexpr char kTcpPortProperty[] = "stationTcpPort";
+
+// One section per port component, named after it, so that the scale's and the reader's settings
+// can share a file.
+QString sectionOf(const QSerialPort& port)
+{
+    const QString name = port.objectName().trimmed();
+    return name.isEmpty() ? QStringLiteral("ComPort") : name;
+}
+
+QString tituloAdvertencia()
+{
+    return QCoreApplication::translate("Rotinas", ".:: Advertência ::.");
+}
+
+void advertencia(const QString& texto)
+{
+    dialogs::message(texto, dialogs::Icon::Warning, dialogs::Button::Ok, tituloAdvertencia());
+}
+
+QString portaIndisponivel(const QString& porta)
+{
+    return QCoreApplication::translate("Rotinas", "Porta de Comunicação parametrizada") + QLatin1Char(' ') +
+           QLatin1Char('"') + porta + QLatin1Char('"') + QLatin1Char(' ') +
+           QCoreApplication::translate("Rotinas", "não existe ou está indisponível.");
+}
+
+QString settingsFile(const QString& folder, const QString& fileName)
+{
+    QString dir = folder.isEmpty() ? PastaPadrao() : folder;
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir + fileName;
+}
+
+struct Named
+{
+    const char* text;
+    int value;
+};
+
+constexpr Named kParities[] = {{"None", QSerialPort::NoParity},
+                               {"Even", QSerialPort::EvenParity},
+                               {"Odd", QSerialPort::OddParity},
+                               {"Mark", QSerialPort::MarkParity},
+                               {"Space", QSerialPort::SpaceParity}};
+constexpr Named kFlows[] = {{"None", QSerialPort::NoFlowControl},
+                            {"Hardware", QSerialPort::HardwareControl},
+                            {"Software", QSerialPort::SoftwareControl}};
+constexpr Named kStops[] = {
+    {"1", QSerialPort::OneStop}, {"1.5", QSerialPort::OneAndHalfStop}, {"2", QSerialPort::TwoStop}};
+
+template <size_t N>
+QString nameOf(const Named (&table)[N], int value)
+{
+    for (const Named& n : table)
+        if (n.value == value)
+            return QLatin1String(n.text);
+    return {};
+}
+
+template <size_t N>
+std::optional<int> valueOf(const Named (&table)[N], const QString& text)
+{
+    for (const Named& n : table)
+        if (text.compare(QLatin1String(n.text), Qt::CaseInsensitive) == 0)
+            return n.value;
+    return std::nullopt;
+}
+
+void closeSerial(QSerialPort& port)
+{
+    if (!port.isOpen())
+        return;
+    station::storePortSettings(port, QString(), station::kPortIni);
+    port.clear(QSerialPort::AllDirections);
+    port.close();
+}
+
+void closeSocket(QTcpSocket& socket)
+{
+    if (socket.state() == QAbstractSocket::UnconnectedState)
+        return;
+    // Dropped at once: a pending write must not keep the old connection around while it reopens.
+    socket.abort();
+}
+
+bool openSerial(QSerialPort& port, const TParametrizacaoPeriferico& p)
+{
+    if (p.Parametrizado) {
+        station::setStationPortName(port, p.PortaComunicacao);
+        if (std::find(station::kScaleSpeeds.begin(), station::kScaleSpeeds.end(), p.BitsSegundos) !=
+            station::kScaleSpeeds.end())
+            port.setBaudRate(p.BitsSegundos);
+        if (const auto bits = station::dataBitsFor(p.BitsDados))
+            port.setDataBits(*bits);
+        port.setStopBits(station::stopBitsFor(p.BitsParada));
+        port.setParity(station::parityFor(p.Paridade));
+        port.setFlowControl(station::flowControlFor(p.ControleFluxo));
+    } else {
+        station::loadPortSettings(port, QString(), station::kPortIni);
+    }
+    if (p.PortaComunicacao.isEmpty())
+        return false;
+    if (!PortaSerialExiste(p.PortaComunicacao)) {
+        advertencia(portaIndisponivel(p.PortaComunicacao));
+        return false;
+    }
+    if (!port.open(QIODevice::ReadWrite)) {
+        qCWarning(lcPorts) << "could not open" << p.PortaComunicacao << ":" << port.errorString();
+        return false;
+    }
+    port.clear(QSerialPort::AllDirections);
+    qCInfo(lcPorts) << "opened" << p.PortaComunicacao << "at" << port.baudRate();
+    return true;
+}
+
+bool openSocket(QTcpSocket& socket, const TParametrizacaoPeriferico& p)
+{
+    closeSocket(socket);
+    // Some serial-to-network converters take one connection at a time: give the old one time to go.
+    QThread::msleep(250);
+    const QString host = p.balancaIP.trimmed();
+    const int port = p.balancaIpPorta;
+    socket.setProperty(kHostProperty, host);
+    socket.setProperty(kTcpPortProperty, port);
+
+    QString erro;
+    if (host.isEmpty())
+        erro = QCoreApplication::translate("Rotinas", "Endereço da balança não informado.");
+    else if (port < 1 || port > 65535)
+        erro = QCoreApplication::translate("Rotinas", "Número de porta fora do intervalo de 1 a 65535.");
+    else {
+        socket.connectToHost(host, quint16(port));
+        if (socket.state() == QAbstractSocket::UnconnectedState)
+            erro = socket.errorString();
+    }
+    if (erro.isEmpty())
+        return true;
+    advertencia(QCoreApplication::translate("Rotinas", "Não foi possível abrir a porta de comunicação") +
+                QLatin1Char(' ') + QLatin1Char('"') + host + QLatin1Char(':') + QString::number(port) +
+                QLatin1Char('\r') + erro);
+    return false;
+}
+
+} // namespace
+
+namespace station {
+
+std::optional<QSerialPort::DataBits> dataBitsFor(int bits)
+{
+    switch (bits) {
+    case 5:
+        return QSerialPort::Data5;
+    case 6:
+        return QSerialPort::Data6;
+    case 7:
+        return QSerialPort::Data7;
+    case 8:
+        return QSerialPort::Data8;
+    }
+    return std::nullopt;
+}
+
+QSerialPort::StopBits stopBitsFor(double bits)
+{
+    if (bits == 1.0)
+        return QSerialPort::OneStop;
+    if (bits == 1.5)
+        return QSerialPort::OneAndHalfStop;
+    return QSerialPort::TwoStop;
+}
+
+QSerialPort::Parity parityFor(TParidadePeriferico paridade)
+{
+    switch (paridade) {
+    case ppNenhum:
+        return QSerialPort::NoParity;
+    case ppPar:
+        return QSerialPort::EvenParity;
+    case ppImpar:
+        return QSerialPort::OddParity;
+    case ppMarca:
+        return QSerialPort::MarkParity;
+    case ppEspaco:
+        break;
+    }
+    return QSerialPort::SpaceParity;
+}
+
+QSerialPort::FlowControl flowControlFor(TControleFluxo fluxo)
+{
+    switch (fluxo) {
+    case cfHardware:
+        return QSerialPort::HardwareControl;
+    case cfSoftware:
+        return QSerialPort::SoftwareControl;
+    case cfNenhum:
+        break;
+    }
+    return QSerialPort::NoFlowControl;
+}
+
+void setStationPortName(QSerialPort& port, const QString& name)
+{
+    const ResolvedPort r = resolvePort(name);
+    // An empty location makes open() fail; a bare name would be taken as one under /dev.
+    port.setPortName(isSerialCapable(r.kind) ? r.target : QString());
+    port.setProperty(kPortNameProperty, name);
+}
+
+QString stationPortName(const QSerialPort& port)
+{
+    const QVariant name = port.property(kPortNameProperty);
+    return name.isValid() ? name.toString() : port.portName();
+}
+
+bool storePortSettings(const QSerialPort& port, const QString& folder, const QString& fileName)
+{
+    const QString path = settingsFile(folder, fileName);
+    QSettings ini(path, QSettings::IniFormat);
+    ini.remove(sectionOf(port));
+    ini.beginGroup(sectionOf(port));
+    ini.setValue(QStringLiteral("Port"), stationPortName(port));
+    ini.setValue(QStringLiteral("BaudRate"), port.baudRate());
+    ini.setValue(QStringLiteral("DataBits"), int(port.dataBits()));
+    ini.setValue(QStringLiteral("StopBits"), nameOf(kStops, port.stopBits()));
+    ini.setValue(QStringLiteral("Parity"), nameOf(kParities, port.parity()));
+    ini.setValue(QStringLiteral("FlowControl"), nameOf(kFlows, port.flowControl()));
+    ini.endGroup();
+    ini.sync();
+    if (ini.status() != QSettings::NoError) {
+        qCWarning(lcPorts) << "could not store the port settings in" << path;
+        return false;
+    }
+    return true;
+}
+
+bool loadPortSettings(QSerialPort& port, const QString& folder, const QString& fileName)
+{
+    const QString path = settingsFile(folder, fileName);
+    if (!QFileInfo::exists(path))
+        return false;
+    QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError) {
+        qCWarning(lcPorts) << "could not read the port settings of" << path;
+        return false;
+    }
+    ini.beginGroup(sectionOf(port));
+    if (ini.childKeys().isEmpty())
+        return false;
+    if (ini.contains(QStringLiteral("Port")))
+        setStationPortName(port, ini.value(QStringLiteral("Port")).toString());
+    bool ok = false;
+    const int speed = ini.value(QStringLiteral("BaudRate")).toInt(&ok);
+    if (ok && speed > 0)
+        port.setBaudRate(speed);
+    if (const auto bits = dataBitsFor(ini.value(QStringLiteral("DataBits")).toInt()))
+        port.setDataBits(*bits);
+    if (const auto stop = valueOf(kStops, ini.value(QStringLiteral("StopBits")).toString()))
+        port.setStopBits(QSerialPort::StopBits(*stop));
+    if (const auto parity = valueOf(kParities, ini.value(QStringLiteral("Parity")).toString()))
+        port.setParity(QSerialPort::Parity(*parity));
+    if (const auto flow = valueOf(kFlows, ini.value(QStringLiteral("FlowControl")).toString()))
+        port.setFlowControl(QSerialPort::FlowControl(*flow));
+    return true;
+}
+
+QString socketHost(const QTcpSocket& client)
+{
+    const QVariant host = client.property(kHostProperty);
+    return host.isValid() ? host.toString() : client.peerName();
+}
+
+int socketPort(const QTcpSocket& client)
+{
+    const QVariant port = client.property(kTcpPortProperty);
+    return port.isValid() ? port.toInt() : int(client.peerPort());
+}
+
+} // namespace station
+
+QString PastaPadrao()
+{
+    // QDir::tempPath() is always known here ($TMPDIR, else /tmp).
+    const QString pasta = QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/KORBANEL/");
+    if (!QDir().mkpath(pasta))
+        qCWarning(lcPorts) << "could not create" << pasta;
+    return pasta;
+}
+
+bool PortaSerialExiste(const QString& porta)
+{
+    const station::ResolvedPort r = station::resolvePort(porta);
+    if (!station::isSerialCapable(r.kind))
+        return false;
+    // Opening it is the test: it fails for a missing device, for what is not a terminal, and for a
+    // line another port holds (its lock file, or the exclusive mode it set).
+    QSerialPort probe;
+    probe.setPortName(r.target);
+    if (!probe.open(QIODevice::ReadWrite)) {
+        qCDebug(lcPorts) << "port" << porta << "(" << r.target << ") is not available:" << probe.errorString();
+        return false;
+    }
+    probe.close();
+    return true;
+}
+
+bool AbrePortaComunicacao(QObject* componente, const TParametrizacaoPeriferico& parametro)
+{
+    FechaPortaComunicacao(componente);
+    if (auto* serial = qobject_cast<QSerialPort*>(componente))
+        return openSerial(*serial, parametro);
+    if (auto* socket = qobject_cast<QTcpSocket*>(componente))
+        return openSocket(*socket, parametro);
+    advertencia(QCoreApplication::translate("Rotinas", "Dispositivo desconhecido.") + QLatin1Char('\r') +
+                QCoreApplication::translate("Rotinas", "Entre em contato com o suporte técnico!"));
+    return false;
+}
+
+void FechaPortaComunicacao(QObject* componente)
+{
+    if (auto* serial = qobject_cast<QSerialPort*>(componente))
+        closeSerial(*serial);
+    else if (auto* socket = qobject_cast<QTcpSocket*>(componente))
+        closeSocket(*socket);
+}
+
+void GravaConfiguracaoPorta(const QSerialPort& porta, const QString& pasta, const QString& arquivo)
+{
+    station::storePortSettings(porta, pasta, arquivo);
+}
+
+bool VerificaConexaoSocket(QTcpSocket& cliente)
+{
+    for (int i = 0; i < 2 && cliente.state() != QAbstractSocket::ConnectedState; ++i) {
+        if (cliente.state() != QAbstractSocket::UnconnectedState)
+            cliente.waitForConnected(300);
+        QCoreApplication::processEvents();
+    }
+    if (cliente.state() == QAbstractSocket::ConnectedState)
+        return true;
+    advertencia(QCoreApplication::translate("Rotinas", "Porta de Comunicação parametrizada") + QLatin1Char(' ') +
+                QLatin1Char('"') + station::socketHost(cliente) + QLatin1Char(':') +
+                QString::number(station::socketPort(cliente)) + QLatin1Char('"') + QLatin1Char(' ') +
+                QCoreApplication::translate("Rotinas", "não existe ou está indisponível."));
+    return false;
+}
