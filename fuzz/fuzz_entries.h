@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Entry points shared by the libFuzzer targets and the corpus replay test. Each runs one input and
+// returns what invariant broke, or an empty text when all held.
+namespace fuzzing {
+
+// Settings of TBalanca from the first bytes, then length-prefixed frames.
+std::string processarString(const uint8_t* data, size_t size);
+// Frame length and start code from the first bytes, then length-prefixed chunks of stream text.
+std::string geraStringLeitura(const uint8_t* data, size_t size);
+// Start and stop strings and buffer limit from the first bytes, then the stream and its chunking.
+std::string packetSplitter(const uint8_t* data, size_t size);
+// Start and stop codes and decimals from the first bytes, then one received text.
+std::string scaleModels(const uint8_t* data, size_t size);
+
+struct Target
+{
+    const char* name; // folder of its seed corpus
+    std::string (*run)(const uint8_t*, size_t);
+};
+inline constexpr Target targets[] = {
+    {"processar_string", processarString},
+    {"gera_string_leitura", geraStringLeitura},
+    {"packet_splitter", packetSplitter},
+    {"scale_models", scaleModels},
+};
+
+} // namespace fuzzing
