@@ -1,0 +1,698 @@
+#include "weighing/ciclo_pesagem.h"
+
+#include "data/errors.h"
+#include "data/guard.h"
+#include "data/query.h"
+#include "devices/arredonda_peso.h"
+#include "devices/portas.h"
+#include "devices/scale_models.h"
+#include "screens/base/dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QTcpSocket>
+#include <QThread>
+#include <QWidget>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcPesagem, "station.scale")
+
+using station::Decimal;
+
+namespace {
+
+// Only the last text is ever compared; older ones are kept up to this many.
+constexpr qsizetype kLimiteStringBalanca = 10000;
+// Texts that may wait while one is handled.
+constexpr std::size_t kLimitePendentes = 100;
+
+const Decimal kZero;
+
+Decimal subtrai(const Decimal& a, const Decimal& b)
+{
+    if (const auto r = station::subtract(a, b))
+        return *r;
+    throw db::Error(QCoreApplication::translate("CicloPesagem", "Peso fora da faixa: %1 - %2")
+                        .arg(QString::fromLatin1(a.toText()), QString::fromLatin1(b.toText())));
+}
+
+// Whole tenths, rounded half away from zero.
+qint64 decimos(const Decimal& d)
+{
+    const auto r = station::round(d, 1);
+    const auto t = r ? r->shifted(-1) : std::nullopt;
+    if (!t)
+        return 0;
+    qint64 m = t->mantissa();
+    for (int s = t->scale(); s < 0; ++s)
+        m *= 10;
+    return m;
+}
+
+QString formata(const Decimal& d, int digitosInteiros)
+{
+    const qint64 t = decimos(d);
+    const qint64 a = t < 0 ? -t : t;
+    QString s = QString::number(a / 10).rightJustified(digitosInteiros, QLatin1Char('0'));
+    s += QLatin1Char('.') + QString::number(a % 10);
+    return t < 0 ? QLatin1Char('-') + s : s;
+}
+
+// The whole-kilogram part, towards zero.
+qint64 parteInteira(const Decimal& d)
+{
+    qint64 m = d.mantissa();
+    for (int s = 0; s < d.scale(); ++s)
+        m /= 10;
+    return m;
+}
+
+void pinta(QWidget* w, const QColor& cor)
+{
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, cor);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QString texto(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace
+
+LinhaParametroBalanca LinhaParametroBalanca::fromQuery(db::Query& q)
+{
+    auto valor = [&q](const char* nome) {
+        const int i = q.fieldIndex(QLatin1String(nome));
+        return i < 0 ? QVariant() : q.field(i).value();
+    };
+    LinhaParametroBalanca l;
+    l.Porta = texto(valor("porta"));
+    l.Balanca = texto(valor("balanca"));
+    l.Sleep = valor("sleep").toInt();
+    l.CaracterEstab = texto(valor("caracter_estab"));
+    l.NumeroDecimais = valor("numero_decimais").toInt();
+    l.InicioString = valor("inicio_string").toInt();
+    l.FimString = valor("fim_string").toInt();
+    l.IntervaloPeso = valor("intervalo_peso").toInt();
+    l.BitsSegundos = valor("bits_segundos").toInt();
+    l.BitsDados = valor("bits_dados").toInt();
+    l.BitsParada = valor("bits_parada").toDouble();
+    l.Paridade = texto(valor("paridade"));
+    l.ControleFluxo = texto(valor("controle_fluxo"));
+    return l;
+}
+
+QString FormataPeso(const Decimal& peso)
+{
+    return formata(peso, 4);
+}
+
+QString FormataTara(const Decimal& tara)
+{
+    return formata(tara, 1);
+}
+
+std::optional<Decimal> NormalizaPeso(const Decimal& peso)
+{
+    static const Decimal mil = Decimal::fromInt(1000);
+    static const Decimal menosMil = Decimal::fromInt(-1000);
+    if (peso >= mil || peso <= menosMil)
+        return std::nullopt;
+    return station::round(peso, 4);
+}
+
+CicloPesagem::CicloPesagem(QObject* parent)
+    : QObject(parent), ComPort(new QSerialPort(this)), ssClientBalanca(new QTcpSocket(this))
+{
+    ComPort->setObjectName(QStringLiteral("ComPort"));
+    ssClientBalanca->setObjectName(QStringLiteral("ssClientBalanca"));
+    objBalanca.setSeparators({'.', ','});
+    connect(ComPort, &QSerialPort::readyRead, this, [this] { station::guard([this] { onSerialReadyRead(); }); });
+    connect(ssClientBalanca, &QTcpSocket::readyRead, this,
+            [this] { station::guard([this] { ssClientBalancaRead(); }); });
+    // Socket errors after the connection are silenced.
+    connect(ssClientBalanca, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        qCDebug(lcPesagem) << "scale socket error" << e << ssClientBalanca->errorString();
+    });
+}
+
+CicloPesagem::~CicloPesagem() = default;
+
+void CicloPesagem::setTela(const TelaPesagem& tela)
+{
+    disconnect(m_checkBoxConnection);
+    m_tela = tela;
+    if (m_tela.CheckBox2)
+        m_checkBoxConnection = connect(m_tela.CheckBox2, &QAbstractButton::toggled, this,
+                                       [this] { station::guard([this] { CheckBox2Click(); }); });
+}
+
+void CicloPesagem::ConfiguraBalanca(const TParametrizacaoPeriferico& p, const LinhaParametroBalanca& linha,
+                                    int aguardaEstabilizacao)
+{
+    m_parametro = p;
+    m_linha = linha;
+    m_aguardaEstabilizacao = aguardaEstabilizacao;
+    if (p.TipoRotinaBalanca.isEmpty() || p.TipoRotinaBalanca == QLatin1String("G")) {
+        objBalanca.setPosicaoCaracterEstabilizacao(qint16(p.PosicoesInicioEstab));
+        objBalanca.setCaracterPesoEstavel(p.CaracterEstab.left(1).toLatin1());
+        objBalanca.setPosicaoInicioPeso(qint16(p.PosicoesInicioPeso));
+        objBalanca.setTamanhoPeso(qint16(p.TamanhoString));
+        objBalanca.setCasasDecimaisPeso(qint16(p.NumeroDecimais));
+        objBalanca.setUtilizaEstabilizacaoBalanca(qint16(p.UtilizaEstabilizacaoBalanca));
+        objBalanca.setQuantidadeVerificacoesPeso(qint16(p.QuantidadeVerificacaoPeso));
+        objBalanca.setProtocoloCapturaPeso(p.protocoloCapturaPeso);
+        objBalanca.setCaracterInicioString(p.CaracterInicio);
+        objBalanca.setFormaEnvioPeso(qint16(p.FormaEnvioPeso));
+        objBalanca.setPosicaoInicioIndicadorPesagem(qint16(p.PosicaoInicioIndicadorPesagem));
+        objBalanca.setTamanhoIndicadorPesagem(qint16(p.TamanhoIndicadorPesagem));
+    }
+    // ComPortBeforeOpen: a code of 0 means no string.
+    auto caracter = [](qint32 code) {
+        return code <= 0 || code > 255 ? QByteArray() : QByteArray(1, char(quint8(code)));
+    };
+    ComDataPacketBalanca.setStartString(caracter(p.CaracterInicio));
+    ComDataPacketBalanca.setStopString(caracter(p.CaracterFim));
+}
+
+// ---- connections ----
+
+void CicloPesagem::ConectaDispositivos()
+{
+    if (m_parametro.balancaComunicacao != QLatin1String("S"))
+        conectaTcp();
+    else
+        conectaSerial();
+}
+
+void CicloPesagem::conectaTcp()
+{
+    FechaPortaComunicacao(ssClientBalanca);
+    if (AbrePortaComunicacao(ssClientBalanca, m_parametro))
+        VerificaConexaoSocket(*ssClientBalanca);
+}
+
+void CicloPesagem::conectaSerial()
+{
+    const QString porta = m_linha.Porta;
+    // Our own open port would make the line look taken: reconnecting closes it first.
+    if (ComPort->isOpen())
+        ComPort->close();
+    ComDataPacketBalanca.clear();
+    // A port that does not exist is left alone, without a word.
+    if (porta.isEmpty() || !PortaSerialExiste(porta)) {
+        qCInfo(lcPesagem) << "scale port" << porta << "is not available";
+        return;
+    }
+    station::setStationPortName(*ComPort, porta);
+    if (std::find(station::kScaleSpeeds.begin(), station::kScaleSpeeds.end(), m_linha.BitsSegundos) !=
+        station::kScaleSpeeds.end()) {
+        ComPort->setBaudRate(m_linha.BitsSegundos);
+        BaudRate = m_linha.BitsSegundos;
+    }
+    if (const auto bits = station::dataBitsFor(m_linha.BitsDados)) {
+        ComPort->setDataBits(*bits);
+        DataBits = *bits;
+    }
+    StopBits = m_linha.BitsParada == 1     ? QSerialPort::OneStop
+               : m_linha.BitsParada == 1.5 ? QSerialPort::OneAndHalfStop
+                                           : QSerialPort::TwoStop;
+    ComPort->setStopBits(StopBits);
+    const QString& par = m_linha.Paridade;
+    Parity = par == QLatin1String("Nenhum")      ? QSerialPort::NoParity
+             : par == QLatin1String("Par")       ? QSerialPort::EvenParity
+             : par == QString::fromUtf8("Ímpar") ? QSerialPort::OddParity
+             : par == QLatin1String("Marca")     ? QSerialPort::MarkParity
+                                                 : QSerialPort::SpaceParity;
+    ComPort->setParity(Parity);
+    const QString& fluxo = m_linha.ControleFluxo;
+    if (fluxo == QLatin1String("Nenhum") || fluxo == QLatin1String("Hardware") || fluxo == QLatin1String("Software")) {
+        FlowControl = fluxo == QLatin1String("Nenhum")     ? QSerialPort::NoFlowControl
+                      : fluxo == QLatin1String("Hardware") ? QSerialPort::HardwareControl
+                                                           : QSerialPort::SoftwareControl;
+        ComPort->setFlowControl(FlowControl);
+    }
+    if (!ComPort->open(QIODevice::ReadWrite)) {
+        qCWarning(lcPesagem) << "could not open the scale port" << porta << ":" << ComPort->errorString();
+        return;
+    }
+    limpaPortaSerial();
+    qCInfo(lcPesagem) << "scale on" << porta;
+}
+
+void CicloPesagem::FechaDispositivos()
+{
+    if (ComPort->isOpen())
+        FechaPortaComunicacao(ComPort);
+    FechaPortaComunicacao(ssClientBalanca);
+    ComDataPacketBalanca.clear();
+}
+
+void CicloPesagem::limpaPortaSerial()
+{
+    if (!ComPort->isOpen())
+        return;
+    ComPort->clear(QSerialPort::AllDirections);
+    ComDataPacketBalanca.clear();
+}
+
+void CicloPesagem::onSerialReadyRead()
+{
+    const QByteArray bytes = ComPort->readAll();
+    for (const QByteArray& packet : ComDataPacketBalanca.add(bytes))
+        ComDataPacketBalancaPacket(packet);
+}
+
+void CicloPesagem::ComDataPacketBalancaPacket(const QByteArray& str)
+{
+    if (pausado())
+        return;
+    if (vIgnorarInteracoesBufferBalanca >= 5) {
+        ProcessaStringBalanca(str);
+        return;
+    }
+    ++vIgnorarInteracoesBufferBalanca;
+    qCDebug(lcPesagem) << "packet skipped after a registration:" << vIgnorarInteracoesBufferBalanca;
+}
+
+void CicloPesagem::ssClientBalancaRead()
+{
+    const QByteArray recebido = ssClientBalanca->readAll();
+    // Read and dropped while paused: what the scale said during a registration is stale after it.
+    if (pausado())
+        return;
+    // Every complete frame, so that the panel never lags behind a fast line.
+    for (QByteArray frame = objBalanca.geraStringLeitura(recebido); !frame.isEmpty();
+         frame = objBalanca.geraStringLeitura({}))
+        ProcessaStringBalanca(frame);
+}
+
+// ---- dispatcher ----
+
+void CicloPesagem::ProcessaStringBalanca(const QByteArray& texto)
+{
+    if (m_processando) {
+        // Only a dialog left open inside a take lets texts pile up; the oldest are stale by then.
+        if (m_pendentes.size() >= kLimitePendentes) {
+            m_pendentes.pop_front();
+            qCDebug(lcPesagem) << "waiting scale text dropped: too many behind a dialog";
+        }
+        m_pendentes.push_back(texto);
+        return;
+    }
+    m_processando = true;
+    m_pendentes.push_back(texto);
+    try {
+        while (!m_pendentes.empty()) {
+            const QByteArray proximo = m_pendentes.front();
+            m_pendentes.pop_front();
+            processaUm(proximo);
+        }
+    } catch (...) {
+        m_pendentes.clear();
+        m_processando = false;
+        throw;
+    }
+    m_processando = false;
+}
+
+void CicloPesagem::processaUm(const QByteArray& texto)
+{
+    if (!ativo() || pausado())
+        return;
+    RegistraStringBalanca(texto);
+    objBalanca.setSeparators({'.', ','});
+    const QString& rotina = m_parametro.TipoRotinaBalanca;
+    if (rotina.isEmpty() || rotina == QLatin1String("G"))
+        RotinaPesagemGenerica(texto);
+    else if (m_linha.Balanca == QLatin1String("LIDER"))
+        RotinaPesagemLider(texto);
+    else if (m_linha.Balanca == QLatin1String("TOLEDO"))
+        RotinaPesagemToledo(texto);
+    emit leituraProcessada();
+}
+
+void CicloPesagem::RegistraStringBalanca(const QByteArray& texto)
+{
+    const QByteArray ultima = stringbalanca.isEmpty() ? QByteArray("X") : stringbalanca.constLast();
+    stringbalanca.append(texto);
+    if (stringbalanca.size() > kLimiteStringBalanca)
+        stringbalanca.remove(0, stringbalanca.size() - kLimiteStringBalanca);
+    if (texto != ultima)
+        stringbalancaLog.append(
+            QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss:zzz")).toLatin1() + ' ' + texto);
+}
+
+void CicloPesagem::LimpaBuffers()
+{
+    stringbalanca.clear();
+    stringbalancaLog.clear();
+}
+
+// ---- routines ----
+
+void CicloPesagem::RotinaPesagemGenerica(const QByteArray& texto)
+{
+    try {
+        if (m_parametro.TempoEspera > 0)
+            QThread::msleep(ulong(m_parametro.TempoEspera));
+        objBalanca.processarString(texto);
+        // A frame the parser rejects changes nothing and counts for nothing.
+        if (!objBalanca.StringProcessada())
+            return;
+        const Decimal r = objBalanca.Peso();
+        const Decimal g = r > kZero ? arredonda(r) : r;
+        const Decimal liquido = subtrai(g, valorTara);
+        if (automatico()) {
+            mostraPainel(g, subtrai(r, valorTara) >= kZero ? liquido : g);
+            if (g < PesoMinimo)
+                abaixoDoMinimo(true);
+            else {
+                defineEstado(objBalanca.PesoEstavel() ? EstadoPeso::Estavel : EstadoPeso::Instavel);
+                atualizar_parametros_pesagem = 1;
+            }
+            tomaAutomatico(objBalanca.PesoEstavel(), r);
+        } else {
+            mostraPainel(g, liquido >= kZero ? liquido : kZero);
+            if (g < PesoMinimo)
+                abaixoDoMinimo(true);
+            else {
+                defineEstado(EstadoPeso::Instavel);
+                atualizar_parametros_pesagem = 1;
+            }
+            acompanhaManual(r);
+        }
+        m_ultimoErro.clear();
+    } catch (const db::SilentAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        mostraErro(QString::fromUtf8(e.what()), true);
+    }
+}
+
+void CicloPesagem::RotinaPesagemLider(const QByteArray& texto)
+{
+    rotinaModelo(texto, Modelo::Lider);
+}
+
+void CicloPesagem::RotinaPesagemToledo(const QByteArray& texto)
+{
+    rotinaModelo(texto, Modelo::Toledo);
+}
+
+void CicloPesagem::rotinaModelo(const QByteArray& texto, Modelo modelo)
+{
+    try {
+        if (m_linha.Sleep > 0)
+            QThread::msleep(ulong(m_linha.Sleep));
+        linha = texto;
+        const auto quadro =
+            modelo == Modelo::Lider
+                ? station::extraiQuadroLider(linha, m_linha.InicioString, m_linha.FimString, m_linha.NumeroDecimais)
+                : station::extraiQuadroToledo(linha, m_linha.InicioString, m_linha.FimString, m_linha.NumeroDecimais);
+        // No frame, or a weight that is not a number: the panel stays as it was.
+        if (!quadro || !quadro->weight)
+            return;
+        const Decimal r = *quadro->weight;
+        const int ciclo = modelo == Modelo::Lider ? 2 : 3;
+        contador = contador % ciclo + 1;
+        (contador == 1 ? nPeso1 : contador == 2 ? nPeso2 : nPeso3) = r;
+
+        const Decimal g = r > kZero ? arredonda(r) : r;
+        const Decimal liquido = subtrai(g, valorTara);
+        mostraPainel(g, liquido);
+        const bool statusEstavel =
+            !quadro->status.isEmpty() && quadro->status == m_linha.CaracterEstab.left(1).toLatin1();
+        if (r < PesoMinimo) {
+            abaixoDoMinimo(false);
+            contador = 0;
+            nPeso1 = Decimal::fromInt(1);
+            nPeso2 = Decimal::fromInt(2);
+            if (modelo == Modelo::Toledo)
+                nPeso3 = Decimal::fromInt(3);
+        } else if (automatico() && statusEstavel) {
+            defineEstado(EstadoPeso::Estavel);
+        } else {
+            defineEstado(EstadoPeso::Instavel);
+        }
+
+        if (automatico()) {
+            bool podeTomar = statusEstavel;
+            if (m_aguardaEstabilizacao == 0) {
+                bool iguais = parteInteira(nPeso1) == parteInteira(nPeso2);
+                if (modelo == Modelo::Toledo)
+                    iguais = iguais && parteInteira(nPeso2) == parteInteira(nPeso3);
+                podeTomar = podeTomar || iguais || m_estado == EstadoPeso::Estavel;
+            }
+            tomaAutomatico(podeTomar, r);
+        } else {
+            acompanhaManual(r);
+        }
+        m_ultimoErro.clear();
+    } catch (const db::SilentAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        mostraErro(QString::fromUtf8(e.what()), false);
+    }
+}
+
+// ---- panel and take ----
+
+Decimal CicloPesagem::arredonda(const Decimal& peso) const
+{
+    const bool generica =
+        m_parametro.TipoRotinaBalanca.isEmpty() || m_parametro.TipoRotinaBalanca == QLatin1String("G");
+    return generica ? ArredondaPeso(m_parametro.NumeroDecimais, m_parametro.IntervaloPeso, peso)
+                    : ArredondaPeso(m_linha.NumeroDecimais, m_linha.IntervaloPeso, peso);
+}
+
+Decimal CicloPesagem::normaliza(const Decimal& liquido)
+{
+    if (const auto n = NormalizaPeso(liquido))
+        return *n;
+    // The text the record's field would have been given, with its thousands separator.
+    const qint64 t = decimos(liquido);
+    const QString inteiro = QLocale(QLocale::English).toString(qAbs(t) / 10);
+    const QString textoPeso =
+        (t < 0 ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char('.') + QString::number(qAbs(t) % 10);
+    throw db::Error(tr("'%1' não é um valor de ponto flutuante válido").arg(textoPeso));
+}
+
+void CicloPesagem::mostraPainel(const Decimal& bruto, const Decimal& liquido)
+{
+    if (m_tela.Label8)
+        m_tela.Label8->setText(FormataPeso(bruto));
+    if (m_tela.Label19)
+        m_tela.Label19->setText(QLatin1Char('-') + FormataTara(valorTara));
+    if (m_tela.Label22)
+        m_tela.Label22->setText(FormataPeso(liquido));
+    repinta();
+}
+
+void CicloPesagem::defineEstado(EstadoPeso estado)
+{
+    m_estado = estado;
+    m_lampada = estado == EstadoPeso::Estavel;
+    pinta(m_tela.Label22, estado == EstadoPeso::Abaixo    ? QColor(Qt::red)
+                          : estado == EstadoPeso::Estavel ? QColor(Qt::green)
+                                                          : QColor(Qt::yellow));
+    if (m_tela.LedConfirma) {
+        m_tela.LedConfirma->setProperty("aceso", m_lampada);
+        pinta(m_tela.LedConfirma, m_lampada ? QColor(Qt::green) : QColor(Qt::darkGray));
+    }
+    repinta();
+}
+
+void CicloPesagem::abaixoDoMinimo(bool recarregaParametros)
+{
+    defineEstado(EstadoPeso::Abaixo);
+    // The carcass has left the scale: the next one may be taken.
+    Nova_Pesagem = true;
+    if (recarregaParametros && atualizar_parametros_pesagem == 1) {
+        if (m_tela.atualizaParametrosPesagem)
+            m_tela.atualizaParametrosPesagem();
+        atualizar_parametros_pesagem = 0;
+        limpaPortaSerial();
+    } else if (!recarregaParametros) {
+        limpaPortaSerial();
+    }
+}
+
+void CicloPesagem::tomaAutomatico(bool podeTomar, const Decimal& r)
+{
+    Decimal w;
+    Decimal c;
+    if (podeTomar && r > kZero) {
+        w = arredonda(r);
+        const Decimal n = subtrai(w, valorTara);
+        if (Nova_Pesagem && n > kZero)
+            c = normaliza(n);
+    }
+    if (!(c > PesoMinimo && Nova_Pesagem))
+        return;
+    // Used up whether or not the weight can be written: one carcass is never weighed twice.
+    Nova_Pesagem = false;
+    if (!emEdicao())
+        return;
+    QWidget* foco = controleComFoco();
+    if (!leu_peso1 && foco && foco == m_tela.DBEdit2) {
+        gravaPrimeira(w, c);
+        if (automatico() && podeFocar(m_tela.DBEdit4))
+            focaliza(m_tela.DBEdit4);
+    } else if (leu_peso1 && foco && foco == m_tela.DBEdit4) {
+        gravaSegunda(w, c, true);
+    } else {
+        qCInfo(lcPesagem) << "stable weight" << c.toText() << "not taken: no weight edit has the focus";
+    }
+}
+
+void CicloPesagem::acompanhaManual(const Decimal& r)
+{
+    Decimal w;
+    Decimal c;
+    if (r > kZero) {
+        w = arredonda(r);
+        const Decimal n = subtrai(w, valorTara);
+        if (n > kZero)
+            c = normaliza(n);
+    }
+    if (!emEdicao())
+        return;
+    QWidget* foco = controleComFoco();
+    if (foco && foco == m_tela.DBEdit2) {
+        gravaPrimeira(w, c);
+    } else if (leu_peso1 && foco && foco == m_tela.DBEdit4) {
+        const Decimal peso1 = m_tela.pesoPrimeiraBanda ? m_tela.pesoPrimeiraBanda() : Decimal();
+        if (peso1.isZero() && podeFocar(m_tela.DBEdit2))
+            focaliza(m_tela.DBEdit2);
+        gravaSegunda(w, c, false);
+    }
+}
+
+void CicloPesagem::gravaPrimeira(const Decimal& w, const Decimal& c)
+{
+    if (m_tela.gravaPeso)
+        m_tela.gravaPeso(1, normaliza(c), pesagem);
+    if (m_tela.Label8)
+        m_tela.Label8->setText(FormataPeso(w));
+    if (m_tela.Label19)
+        m_tela.Label19->setText(QLatin1Char('-') + FormataTara(valorTara));
+    if (m_tela.Label22)
+        m_tela.Label22->setText(FormataPeso(c));
+    repinta();
+    nSequencia1 = 0;
+    leu_peso1 = true;
+}
+
+void CicloPesagem::gravaSegunda(const Decimal& w, const Decimal& c, bool moveFoco)
+{
+    if (pesagem == QLatin1String("U")) {
+        if (m_tela.gravaPeso)
+            m_tela.gravaPeso(2, kZero, pesagem);
+        if (m_tela.Label8)
+            m_tela.Label8->setText(FormataPeso(kZero));
+        if (m_tela.Label19)
+            m_tela.Label19->setText(FormataTara(kZero));
+        if (m_tela.Label22)
+            m_tela.Label22->setText(FormataPeso(kZero));
+        repinta();
+        leu_peso2 = true;
+        if ((!moveFoco || automatico()) && podeFocar(m_tela.DBEdit2))
+            focaliza(m_tela.DBEdit2);
+        return;
+    }
+    if (m_tela.gravaPeso)
+        m_tela.gravaPeso(2, normaliza(c), pesagem);
+    if (m_tela.Label8)
+        m_tela.Label8->setText(FormataPeso(w));
+    if (m_tela.Label19)
+        m_tela.Label19->setText(QLatin1Char('-') + FormataTara(valorTara));
+    if (m_tela.Label22)
+        m_tela.Label22->setText(FormataPeso(c));
+    repinta();
+    nSequencia2 = 0;
+    leu_peso2 = true;
+    if (moveFoco && automatico() && podeFocar(m_tela.DBEdit2))
+        focaliza(m_tela.DBEdit2);
+}
+
+void CicloPesagem::mostraErro(const QString& mensagem, bool rotinaGenerica)
+{
+    // A condition that lasts (a net weight of 1000 kg or more, a record that refuses the weight)
+    // fails on every frame: it is shown once, until a text goes through.
+    if (mensagem == m_ultimoErro) {
+        qCDebug(lcPesagem) << "repeated:" << mensagem;
+        return;
+    }
+    m_ultimoErro = mensagem;
+    qCWarning(lcPesagem) << "weighing routine:" << mensagem;
+    if (rotinaGenerica)
+        dialogs::message(tr("Erro na Rotina de Pesagem Genérica. Erro:") + mensagem, dialogs::Icon::Error,
+                         dialogs::Button::Ok);
+    else
+        station::reportError(db::Error(mensagem));
+}
+
+void CicloPesagem::repinta()
+{
+    // Instead of letting pending events run: only the panel is brought up to date.
+    for (QWidget* w : {static_cast<QWidget*>(m_tela.Label8), static_cast<QWidget*>(m_tela.Label19),
+                       static_cast<QWidget*>(m_tela.Label22), m_tela.LedConfirma})
+        if (w && w->isVisible())
+            w->repaint();
+}
+
+// ---- mode, focus, owner's state ----
+
+void CicloPesagem::CheckBox2Click()
+{
+    if (automatico()) {
+        Nova_Pesagem = true;
+        leu_peso1 = false;
+    }
+}
+
+bool CicloPesagem::automatico() const
+{
+    return !m_tela.CheckBox2 || m_tela.CheckBox2->isChecked();
+}
+
+QWidget* CicloPesagem::controleComFoco() const
+{
+    return m_tela.controleComFoco ? m_tela.controleComFoco() : QApplication::focusWidget();
+}
+
+void CicloPesagem::focaliza(QWidget* w)
+{
+    if (m_tela.focaliza)
+        m_tela.focaliza(w);
+    else
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+bool CicloPesagem::podeFocar(const QWidget* w)
+{
+    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+bool CicloPesagem::pausado() const
+{
+    return m_tela.pausaLeitura && m_tela.pausaLeitura();
+}
+
+bool CicloPesagem::ativo() const
+{
+    return !m_tela.ativarBalanca || m_tela.ativarBalanca();
+}
+
+bool CicloPesagem::emEdicao() const
+{
+    return m_tela.registroEmEdicao && m_tela.registroEmEdicao();
+}

@@ -1,0 +1,226 @@
+#pragma once
+
+#include "devices/decimal.h"
+#include "devices/packet_splitter.h"
+#include "devices/parametrizacao_periferico.h"
+#include "devices/tbalanca.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <QSerialPort>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QLabel;
+class QTcpSocket;
+class QWidget;
+
+namespace db {
+class Query;
+}
+
+// The scale acquisition cycle: connections, texts dropped or read, takes, the scale log.
+Q_DECLARE_LOGGING_CATEGORY(lcPesagem) // "station.scale"
+
+// The station's scale parameter row (Q_Parametro_Balanca) as the serial connection and the two
+// model routines read it. Nulls are 0 or empty.
+struct LinhaParametroBalanca
+{
+    QString Porta;
+    QString Balanca; // scale model name: "LIDER", "TOLEDO", ...
+    qint32 Sleep = 0;
+    QString CaracterEstab;
+    qint32 NumeroDecimais = 0;
+    qint32 InicioString = 0; // character codes
+    qint32 FimString = 0;
+    qint32 IntervaloPeso = 0;
+    qint32 BitsSegundos = 0;
+    qint32 BitsDados = 0;
+    double BitsParada = 0;
+    QString Paridade;      // "Nenhum", "Par", "Ímpar", "Marca", anything else space; exact
+    QString ControleFluxo; // "Nenhum", "Hardware", "Software", anything else unchanged; exact
+
+    // From the current row of an open query over vegra_pcp.parametro_balanca (columns by name).
+    static LinhaParametroBalanca fromQuery(db::Query& query);
+};
+
+// What the weighing screen lends the cycle: its panel, its two weight edits and the record.
+// Widgets may be of any kind; only their identity, focus and enabled state are used, except the
+// panel labels, whose text and background colour the cycle sets.
+struct TelaPesagem
+{
+    QLabel* Label8 = nullptr;             // "Bruto"
+    QLabel* Label19 = nullptr;            // "Tara", shown as "-" and the tare
+    QLabel* Label22 = nullptr;            // "Líquido", coloured by the weight state
+    QWidget* LedConfirma = nullptr;       // lamp: property "aceso" and its colour
+    QWidget* DBEdit2 = nullptr;           // first weight, field Peso
+    QWidget* DBEdit4 = nullptr;           // second weight, field Peso2
+    QAbstractButton* CheckBox2 = nullptr; // "&Pesagem Automática"; without one the mode is automatic
+
+    // Q_Principal is being edited or inserted.
+    std::function<bool()> registroEmEdicao;
+    // Writes a taken weight into the record: banda 1 → Peso (and PESAGEM_UNICA = pesagem),
+    // banda 2 → Peso2.
+    std::function<void(int banda, const station::Decimal& peso, const QString& pesagem)> gravaPeso;
+    // The record's Peso (manual mode sends the operator back to it while it is 0).
+    std::function<station::Decimal()> pesoPrimeiraBanda;
+    // The screen's pausa_leitura and ativarBalanca (unset: not paused, active).
+    std::function<bool()> pausaLeitura;
+    std::function<bool()> ativarBalanca;
+    // AtualizaParametrosPesagem without the tare, once the scale empties after a reading.
+    std::function<void()> atualizaParametrosPesagem;
+    // The control with the focus (unset: the application's focus widget) and the focus move
+    // (unset: setFocus). Leaving a weight edit runs the screen's registration step.
+    std::function<QWidget*()> controleComFoco;
+    std::function<void(QWidget*)> focaliza;
+};
+
+// The weight state shown by the net weight's colour.
+enum class EstadoPeso
+{
+    Nenhum,   // nothing read yet
+    Abaixo,   // red: below the species' minimum, the carcass has left
+    Instavel, // yellow
+    Estavel,  // green: a weight can be taken
+};
+
+// Panel texts: weights "0000.0", the tare "0.0", with "." (rounded half away from zero).
+QString FormataPeso(const station::Decimal& peso);
+QString FormataTara(const station::Decimal& tara);
+// The text round trip a weight makes on its way into the record: rounded to four decimals. A
+// weight of 1000 kg or more does not survive it (nullopt).
+std::optional<station::Decimal> NormalizaPeso(const station::Decimal& peso);
+
+// The acquisition cycle of the weighing screen: the screen owns one, lends it its panel and edits
+// (TelaPesagem), sets the species' minimum, the tare and the species' weighing mode, and reads
+// back leu_peso1/2 and the log. Everything runs on the user-interface thread and never runs a
+// nested event loop: a text that arrives while one is handled (a focus move can open a dialog)
+// waits and is handled after it, in order, under the pause rules in force then.
+class CicloPesagem : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CicloPesagem(QObject* parent = nullptr);
+    ~CicloPesagem() override;
+
+    void setTela(const TelaPesagem& tela);
+    const TelaPesagem& tela() const { return m_tela; }
+
+    // Settings of the show step: the peripheral record, the scale parameter row and the screen's
+    // AGUARDA_ESTABILIZACAO. With the generic routine the frame layout goes to objBalanca; the
+    // packet start and stop strings are set in every case.
+    void ConfiguraBalanca(const TParametrizacaoPeriferico& parametro, const LinhaParametroBalanca& linha,
+                          int aguardaEstabilizacao = 0);
+    const TParametrizacaoPeriferico& parametroPeriferico() const { return m_parametro; }
+
+    // (Re)connects the scale: serial through the port resolver, otherwise TCP. Failures are logged.
+    void ConectaDispositivos();
+    // Screen close: both links closed.
+    void FechaDispositivos();
+
+    // A serial packet (start and stop strings included), a TCP read, and the dispatcher.
+    void ComDataPacketBalancaPacket(const QByteArray& str);
+    void ssClientBalancaRead();
+    void ProcessaStringBalanca(const QByteArray& texto);
+    void RegistraStringBalanca(const QByteArray& texto);
+
+    void RotinaPesagemGenerica(const QByteArray& texto);
+    void RotinaPesagemLider(const QByteArray& texto);
+    void RotinaPesagemToledo(const QByteArray& texto);
+
+    // Automatic mode switched (CheckBox2); connected to the check box by setTela.
+    void CheckBox2Click();
+    bool automatico() const;
+
+    // Part of the registration step: clears both text buffers.
+    void LimpaBuffers();
+
+    EstadoPeso estado() const { return m_estado; }
+    bool lampadaAcesa() const { return m_lampada; }
+
+    // The cycle's state (the screen's fields of the same names).
+    bool Nova_Pesagem = true;
+    qint32 vIgnorarInteracoesBufferBalanca = 5;
+    bool leu_peso1 = false;
+    bool leu_peso2 = false;
+    bool xleu_peso1 = false;
+    bool xleu_peso2 = false;
+    // No weighing discount is ever applied: the values recorded with each weight stay 0.
+    double nSequencia1 = 0;
+    double nSequencia2 = 0;
+    station::Decimal PesoMinimo;
+    station::Decimal valorTara;
+    QString pesagem; // the species' weighing mode, "U" = weighed once
+    qint32 atualizar_parametros_pesagem = 0;
+    station::Decimal nPeso1, nPeso2, nPeso3;
+    qint32 contador = 0;
+    QByteArray linha;
+    QList<QByteArray> stringbalanca;
+    QList<QByteArray> stringbalancaLog;
+
+    TBalanca objBalanca;
+    QSerialPort* ComPort = nullptr;
+    station::PacketSplitter ComDataPacketBalanca;
+    QTcpSocket* ssClientBalanca = nullptr;
+    // Serial settings last applied to the scale port.
+    qint32 BaudRate = 0;
+    QSerialPort::DataBits DataBits = QSerialPort::Data8;
+    QSerialPort::StopBits StopBits = QSerialPort::OneStop;
+    QSerialPort::Parity Parity = QSerialPort::NoParity;
+    QSerialPort::FlowControl FlowControl = QSerialPort::NoFlowControl;
+
+signals:
+    // After each processed text, for the screen and the tests.
+    void leituraProcessada();
+
+private:
+    enum class Modelo
+    {
+        Lider,
+        Toledo,
+    };
+
+    void processaUm(const QByteArray& texto);
+    void rotinaModelo(const QByteArray& texto, Modelo modelo);
+    // The panel, the weight state, the candidate and the take, shared by the routines.
+    void mostraPainel(const station::Decimal& bruto, const station::Decimal& liquido);
+    void defineEstado(EstadoPeso estado);
+    void abaixoDoMinimo(bool recarregaParametros);
+    void tomaAutomatico(bool podeTomar, const station::Decimal& r);
+    void acompanhaManual(const station::Decimal& r);
+    void gravaPrimeira(const station::Decimal& w, const station::Decimal& c);
+    void gravaSegunda(const station::Decimal& w, const station::Decimal& c, bool moveFoco);
+    station::Decimal arredonda(const station::Decimal& peso) const;
+    station::Decimal normaliza(const station::Decimal& liquido);
+    void mostraErro(const QString& mensagem, bool rotinaGenerica);
+    void limpaPortaSerial();
+    void repinta();
+
+    QWidget* controleComFoco() const;
+    void focaliza(QWidget* w);
+    static bool podeFocar(const QWidget* w);
+    bool pausado() const;
+    bool ativo() const;
+    bool emEdicao() const;
+
+    void onSerialReadyRead();
+    void conectaSerial();
+    void conectaTcp();
+
+    TelaPesagem m_tela;
+    TParametrizacaoPeriferico m_parametro;
+    LinhaParametroBalanca m_linha;
+    int m_aguardaEstabilizacao = 0;
+    EstadoPeso m_estado = EstadoPeso::Nenhum;
+    bool m_lampada = false;
+    bool m_processando = false;
+    std::deque<QByteArray> m_pendentes;
+    QString m_ultimoErro; // the error last shown, not shown again while it repeats
+    QMetaObject::Connection m_checkBoxConnection;
+};

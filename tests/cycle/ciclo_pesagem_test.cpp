@@ -1,0 +1,430 @@
+#include "cycle_fixture.h"
+#include "support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PanelText, WeightsAndTare)
+{
+    struct Case
+    {
+        const char* value;
+        const char* peso;
+        const char* tara;
+    } cases[] = {
+        {"245.5", "0245.5", "245.5"}, {"0", "0000.0", "0.0"},          {"12.25", "0012.3", "12.3"},
+        {"-1.5", "-0001.5", "-1.5"},  {"1234.56", "1234.6", "1234.6"}, {"0.04", "0000.0", "0.0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormataPeso(dec(c.value)), QLatin1String(c.peso)) << c.value;
+        EXPECT_EQ(FormataTara(dec(c.value)), QLatin1String(c.tara)) << c.value;
+    }
+    EXPECT_EQ(NormalizaPeso(dec("245.12345")), dec("245.1235"));
+    EXPECT_EQ(NormalizaPeso(dec("999.99994")), dec("999.9999"));
+    EXPECT_FALSE(NormalizaPeso(dec("1000")));
+}
+
+TEST(Cycle, FocusWorksOnTheOffscreenPlatform)
+{
+    CycleFixture f;
+    ASSERT_TRUE(f.DBEdit2->hasFocus()) << "the take tests need real focus";
+}
+
+// A weight equal to the minimum is not taken; one step above it is, and the focus moves on.
+TEST(Cycle, WeightEqualToTheMinimumIsNotTaken)
+{
+    CycleFixture f;
+    f.le(1000, true);
+    f.le(1000, true);
+    EXPECT_EQ(f.escritas, 0);
+    EXPECT_FALSE(f.ciclo.leu_peso1);
+    EXPECT_TRUE(f.ciclo.Nova_Pesagem);
+    EXPECT_EQ(f.ciclo.estado(), EstadoPeso::Estavel);
+
+    f.le(1001, true);
+    EXPECT_EQ(f.Peso, dec("100.1"));
+    EXPECT_TRUE(f.ciclo.leu_peso1);
+    EXPECT_FALSE(f.ciclo.Nova_Pesagem);
+    EXPECT_TRUE(f.DBEdit4->hasFocus());
+    EXPECT_EQ(f.ciclo.nSequencia1, 0.0);
+}
+
+// The net weight is what the scale measured less the tare; the interval rounding applies.
+TEST(Cycle, TakenWeightIsGrossLessTareWithTheIntervalRounding)
+{
+    CycleFixture f;
+    TParametrizacaoPeriferico p = parametroPosicional();
+    p.IntervaloPeso = 5;
+    f.ciclo.ConfiguraBalanca(p, {});
+    f.ciclo.valorTara = dec("12");
+    f.ciclo.pesagem = QStringLiteral("D");
+    f.le(2574, true); // 257.4 → 257 on an interval of 0.5
+    EXPECT_EQ(f.Label8->text(), QStringLiteral("0257.0"));
+    EXPECT_EQ(f.Label19->text(), QStringLiteral("-12.0"));
+    EXPECT_EQ(f.Label22->text(), QStringLiteral("0245.0"));
+    EXPECT_EQ(f.Peso, dec("245"));
+    EXPECT_EQ(f.pesagem_unica, QStringLiteral("D"));
+}
+
+TEST(Cycle, TakeIsUsedUpWhenTheFocusIsElsewhere)
+{
+    CycleFixture f;
+    f.focus(f.outro);
+    f.le(2455, true);
+    EXPECT_EQ(f.escritas, 0);
+    EXPECT_FALSE(f.ciclo.Nova_Pesagem) << "the take is used up";
+
+    f.focus(f.DBEdit2);
+    f.le(2455, true);
+    EXPECT_EQ(f.escritas, 0) << "the same carcass is not taken again";
+
+    f.le(0, true); // the carcass leaves
+    EXPECT_TRUE(f.ciclo.Nova_Pesagem);
+    f.le(2455, true);
+    EXPECT_EQ(f.Peso, dec("245.5"));
+}
+
+TEST(Cycle, RecordNotInEditTakesNothingButUsesTheTake)
+{
+    CycleFixture f;
+    f.emEdicao = false;
+    f.le(2455, true);
+    EXPECT_EQ(f.escritas, 0);
+    EXPECT_FALSE(f.ciclo.Nova_Pesagem);
+    EXPECT_FALSE(f.ciclo.leu_peso1);
+}
+
+TEST(Cycle, SecondHalfOnlyAfterTheScaleEmptied)
+{
+    CycleFixture f;
+    f.le(2455, true);
+    ASSERT_TRUE(f.DBEdit4->hasFocus());
+    f.le(2455, true);
+    f.le(2460, true);
+    EXPECT_EQ(f.escritas, 1) << "the first half stays on the scale: no second take";
+
+    f.le(0, true);
+    f.le(2380, false);
+    EXPECT_EQ(f.escritas, 1) << "not stable";
+    f.le(2380, true);
+    EXPECT_EQ(f.Peso2, dec("238"));
+    EXPECT_TRUE(f.ciclo.leu_peso2);
+    EXPECT_TRUE(f.DBEdit2->hasFocus());
+}
+
+TEST(Cycle, SingleWeighingSecondHalfIsZero)
+{
+    CycleFixture f;
+    f.ciclo.pesagem = QStringLiteral("U");
+    f.ciclo.leu_peso1 = true;
+    f.Peso2 = dec("99");
+    f.focus(f.DBEdit4);
+    f.le(2455, true);
+    EXPECT_EQ(f.Peso2, dec("0"));
+    EXPECT_TRUE(f.ciclo.leu_peso2);
+    EXPECT_EQ(f.Label8->text(), QStringLiteral("0000.0"));
+    EXPECT_EQ(f.Label19->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(f.Label22->text(), QStringLiteral("0000.0"));
+    EXPECT_TRUE(f.DBEdit2->hasFocus());
+}
+
+TEST(Cycle, ManualModeTheFocusedEditFollowsEveryReading)
+{
+    CycleFixture f;
+    f.CheckBox2->setChecked(false);
+    f.ciclo.valorTara = dec("10");
+    f.le(2000, false);
+    EXPECT_EQ(f.Peso, dec("190"));
+    f.le(2500, true);
+    EXPECT_EQ(f.Peso, dec("240"));
+    EXPECT_EQ(f.ciclo.estado(), EstadoPeso::Instavel) << "no green in manual mode";
+    EXPECT_FALSE(f.ciclo.lampadaAcesa());
+    f.le(50, true); // below the tare
+    EXPECT_EQ(f.Peso, dec("0"));
+    EXPECT_EQ(f.Label22->text(), QStringLiteral("0000.0"));
+    EXPECT_TRUE(f.DBEdit2->hasFocus()) << "manual mode moves no focus";
+
+    // Second edit with no first weight: back to the first edit.
+    f.ciclo.leu_peso1 = true;
+    f.focus(f.DBEdit4);
+    f.le(2000, false);
+    EXPECT_TRUE(f.DBEdit2->hasFocus());
+    EXPECT_EQ(f.Peso2, dec("190"));
+}
+
+TEST(Cycle, SwitchingAutomaticModeOnRearms)
+{
+    CycleFixture f;
+    f.le(2455, true);
+    ASSERT_FALSE(f.ciclo.Nova_Pesagem);
+    f.CheckBox2->setChecked(false);
+    f.CheckBox2->setChecked(true);
+    EXPECT_TRUE(f.ciclo.Nova_Pesagem);
+    EXPECT_FALSE(f.ciclo.leu_peso1);
+}
+
+TEST(Cycle, PanelColoursAndLamp)
+{
+    struct Case
+    {
+        bool automatico;
+        qint64 tenths;
+        bool estavel;
+        EstadoPeso estado;
+        QColor cor;
+    } cases[] = {
+        {true, 0, true, EstadoPeso::Abaixo, Qt::red},          {true, 999, true, EstadoPeso::Abaixo, Qt::red},
+        {true, 1500, false, EstadoPeso::Instavel, Qt::yellow}, {true, 1500, true, EstadoPeso::Estavel, Qt::green},
+        {false, 1500, true, EstadoPeso::Instavel, Qt::yellow}, {false, 10, true, EstadoPeso::Abaixo, Qt::red},
+    };
+    for (const Case& c : cases) {
+        CycleFixture f;
+        f.focus(f.outro);
+        f.CheckBox2->setChecked(c.automatico);
+        f.le(c.tenths, c.estavel);
+        EXPECT_EQ(f.ciclo.estado(), c.estado) << c.tenths;
+        EXPECT_EQ(f.corLiquido(), c.cor) << c.tenths;
+        const bool aceso = c.estado == EstadoPeso::Estavel;
+        EXPECT_EQ(f.LedConfirma->property("aceso").toBool(), aceso) << c.tenths;
+        EXPECT_EQ(f.ciclo.lampadaAcesa(), aceso);
+    }
+}
+
+// Below the tare, automatic mode shows the gross as net; manual mode shows 0.
+TEST(Cycle, NetBelowTheTare)
+{
+    for (bool automatico : {true, false}) {
+        CycleFixture f;
+        f.focus(f.outro);
+        f.CheckBox2->setChecked(automatico);
+        f.ciclo.valorTara = dec("12");
+        f.le(50, true);
+        EXPECT_EQ(f.Label8->text(), QStringLiteral("0005.0"));
+        EXPECT_EQ(f.Label22->text(), automatico ? QStringLiteral("0005.0") : QStringLiteral("0000.0"));
+    }
+}
+
+TEST(Cycle, ParametersReloadOnceWhenTheScaleEmpties)
+{
+    CycleFixture f;
+    f.focus(f.outro);
+    f.le(0, true);
+    EXPECT_EQ(f.recargas, 0);
+    f.le(1500, false);
+    f.le(0, true);
+    f.le(0, true);
+    EXPECT_EQ(f.recargas, 1);
+}
+
+// A frame that cannot be read changes nothing and never helps a stale weight look stable.
+TEST(Cycle, MalformedFrameKeepsThePanel)
+{
+    CycleFixture f;
+    TParametrizacaoPeriferico p = parametroPosicional();
+    p.UtilizaEstabilizacaoBalanca = 0; // stable after 2 equal repeats
+    p.QuantidadeVerificacaoPeso = 2;
+    f.ciclo.ConfiguraBalanca(p, {});
+    f.focus(f.outro);
+    f.le(1500, false);
+    EXPECT_EQ(f.Label8->text(), QStringLiteral("0150.0"));
+    f.le(-1, false);
+    f.le(-1, false);
+    f.le(-1, false);
+    EXPECT_EQ(f.Label8->text(), QStringLiteral("0150.0"));
+    EXPECT_EQ(f.ciclo.estado(), EstadoPeso::Instavel);
+    f.le(1500, false);
+    EXPECT_EQ(f.ciclo.estado(), EstadoPeso::Instavel) << "only one repeat so far";
+    f.le(1500, false);
+    EXPECT_EQ(f.ciclo.estado(), EstadoPeso::Estavel);
+}
+
+TEST(Cycle, SkipCounterDropsFivePacketsAfterARegistration)
+{
+    CycleFixture f;
+    f.focus(f.outro);
+    f.ciclo.vIgnorarInteracoesBufferBalanca = 0;
+    for (int i = 1; i <= 6; ++i)
+        f.ciclo.ComDataPacketBalancaPacket(quadro(1000 + i, false));
+    EXPECT_EQ(f.ciclo.stringbalanca, QList<QByteArray>{quadro(1006, false)});
+    EXPECT_EQ(f.Label8->text(), QStringLiteral("0100.6"));
+    f.ciclo.ComDataPacketBalancaPacket(quadro(1007, false));
+    EXPECT_EQ(f.ciclo.stringbalanca.size(), 2);
+}
+
+TEST(Cycle, PausedOrInactiveTextIsNeitherShownNorLogged)
+{
+    for (int caso = 0; caso < 3; ++caso) {
+        CycleFixture f;
+        f.pausa_leitura = caso != 1;
+        f.ativarBalanca = caso != 1;
+        if (caso == 2)
+            f.ciclo.ComDataPacketBalancaPacket(quadro(2455, true));
+        else
+            f.le(2455, true);
+        EXPECT_TRUE(f.Label8->text().isEmpty()) << caso;
+        EXPECT_TRUE(f.ciclo.stringbalanca.isEmpty()) << caso;
+        EXPECT_TRUE(f.ciclo.stringbalancaLog.isEmpty()) << caso;
+        EXPECT_EQ(f.escritas, 0);
+        EXPECT_EQ(f.ciclo.vIgnorarInteracoesBufferBalanca, 5) << "a paused packet does not count";
+    }
+}
+
+TEST(Cycle, LogKeepsChangedTextsWithTheirTime)
+{
+    CycleFixture f;
+    f.focus(f.outro);
+    QByteArray nul = quadro(1500, false);
+    nul.insert(3, '\0');
+    for (const QByteArray& t : {quadro(1500, false), quadro(1500, false), nul, quadro(1500, false)})
+        f.ciclo.ProcessaStringBalanca(t);
+    EXPECT_EQ(f.ciclo.stringbalanca.size(), 4);
+    ASSERT_EQ(f.ciclo.stringbalancaLog.size(), 3);
+    const QByteArray& l = f.ciclo.stringbalancaLog[1];
+    EXPECT_TRUE(
+        QDateTime::fromString(QString::fromLatin1(l.left(23)), QStringLiteral("dd/MM/yyyy hh:mm:ss:zzz")).isValid())
+        << l.toStdString();
+    EXPECT_EQ(l.mid(24), nul);
+    f.ciclo.LimpaBuffers();
+    EXPECT_TRUE(f.ciclo.stringbalanca.isEmpty());
+    EXPECT_TRUE(f.ciclo.stringbalancaLog.isEmpty());
+}
+
+// A net weight of 1000 kg or more cannot go into the record: the error shows once while it lasts.
+TEST(Cycle, NormaliseErrorShowsOnceWhileTheConditionLasts)
+{
+    ScriptedDialogs dialogs;
+    CycleFixture f;
+    for (int i = 0; i < 4; ++i)
+        f.le(10000, true);
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_EQ(dialogs.texts()[0],
+              QString::fromUtf8("Erro na Rotina de Pesagem Genérica. Erro:'1,000.0' não é um valor de "
+                                "ponto flutuante válido"));
+    EXPECT_EQ(f.escritas, 0);
+    EXPECT_EQ(f.Label8->text(), QStringLiteral("1000.0")) << "the panel still shows what the scale measured";
+
+    f.le(0, true);
+    f.le(10005, true);
+    EXPECT_EQ(dialogs.texts().size(), 2) << "the condition came back";
+}
+
+// A text that arrives while one is handled (the focus move runs the registration, which may show a
+// dialog) is handled after it, in order, under the pause rules then in force.
+TEST(Cycle, TextArrivingDuringATakeWaitsItsTurn)
+{
+    CycleFixture f;
+    TelaPesagem t = f.ciclo.tela();
+    QStringList ordem;
+    QObject::connect(&f.ciclo, &CicloPesagem::leituraProcessada, [&] { ordem << f.Label8->text(); });
+    t.focaliza = [&](QWidget* w) {
+        w->setFocus();
+        ordem << QStringLiteral("foco");
+        f.ciclo.ProcessaStringBalanca(quadro(2460, true));
+        EXPECT_EQ(f.Label8->text(), QStringLiteral("0245.5")) << "not handled inside the take";
+    };
+    f.ciclo.setTela(t);
+    f.le(2455, true);
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("foco"), QStringLiteral("0245.5"), QStringLiteral("0246.0")}));
+    EXPECT_EQ(f.escritas, 1);
+
+    // The registration paused reading: the waiting text is dropped.
+    CycleFixture g;
+    TelaPesagem u = g.ciclo.tela();
+    u.focaliza = [&](QWidget* w) {
+        w->setFocus();
+        g.pausa_leitura = true;
+        g.ciclo.ProcessaStringBalanca(quadro(2460, true));
+    };
+    g.ciclo.setTela(u);
+    g.le(2455, true);
+    EXPECT_EQ(g.Label8->text(), QStringLiteral("0245.5"));
+    EXPECT_EQ(g.ciclo.stringbalanca.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+LinhaParametroBalanca linhaModelo(const char* balanca)
+{
+    LinhaParametroBalanca l;
+    l.Balanca = QLatin1String(balanca);
+    l.InicioString = 2;
+    l.IntervaloPeso = 1;
+    if (l.Balanca == QLatin1String("LIDER")) {
+        // The frame carries its decimal comma: no implied decimals, no interval rounding.
+        l.IntervaloPeso = 0;
+        l.FimString = 3;
+        l.CaracterEstab = QStringLiteral("E");
+        l.NumeroDecimais = 0;
+    } else {
+        l.FimString = 13;
+        l.CaracterEstab = QStringLiteral("0");
+        l.NumeroDecimais = 1;
+    }
+    return l;
+}
+
+void configuraModelo(CycleFixture& f, const char* balanca, int aguardaEstabilizacao)
+{
+    TParametrizacaoPeriferico p = parametroPosicional();
+    p.TipoRotinaBalanca = QStringLiteral("M");
+    f.ciclo.ConfiguraBalanca(p, linhaModelo(balanca), aguardaEstabilizacao);
+}
+
+QByteArray lider(const char* peso, char status)
+{
+    return QByteArray("\x02") + QByteArray(peso).rightJustified(7, ' ') + status + '\x03';
+}
+
+QByteArray toledo(const char* digitos, char status)
+{
+    return QByteArray("\x02") + '1' + status + '0' + digitos + "000000\r";
+}
+
+TEST(ModelRoutines, LiderTakesOnEqualWholeKilogramsUnlessItMustWaitForTheStatus)
+{
+    for (int aguarda : {0, 1}) {
+        CycleFixture f;
+        configuraModelo(f, "LIDER", aguarda);
+        f.ciclo.ProcessaStringBalanca(lider("245,5", 'I'));
+        EXPECT_EQ(f.Label8->text(), QStringLiteral("0245.5"));
+        EXPECT_EQ(f.ciclo.estado(), EstadoPeso::Instavel);
+        EXPECT_EQ(f.escritas, 0);
+        f.ciclo.ProcessaStringBalanca(lider("245,9", 'I'));
+        EXPECT_EQ(f.escritas, aguarda == 0 ? 1 : 0) << aguarda;
+        if (aguarda == 0) {
+            EXPECT_EQ(f.Peso, dec("245.9"));
+            continue;
+        }
+        f.ciclo.ProcessaStringBalanca(lider("24A,9", 'E'));
+        EXPECT_EQ(f.Label8->text(), QStringLiteral("0245.9")) << "a weight that is no number changes nothing";
+        f.ciclo.ProcessaStringBalanca(lider("246,1", 'E'));
+        EXPECT_EQ(f.ciclo.estado(), EstadoPeso::Estavel);
+        EXPECT_EQ(f.Peso, dec("246.1"));
+        EXPECT_TRUE(f.DBEdit4->hasFocus());
+    }
+}
+
+TEST(ModelRoutines, ToledoReadsItsStatusWordAndEmptiesBelowTheMinimum)
+{
+    CycleFixture f;
+    configuraModelo(f, "TOLEDO", 1);
+    f.ciclo.valorTara = dec("2");
+    f.ciclo.ProcessaStringBalanca(toledo("002455", '8'));
+    EXPECT_EQ(f.ciclo.estado(), EstadoPeso::Instavel);
+    EXPECT_EQ(f.Label22->text(), QStringLiteral("0243.5"));
+    f.ciclo.ProcessaStringBalanca(toledo("002455", '0'));
+    EXPECT_EQ(f.ciclo.estado(), EstadoPeso::Estavel);
+    EXPECT_EQ(f.Peso, dec("243.5"));
+
+    f.ciclo.ProcessaStringBalanca(toledo("000010", '0'));
+    EXPECT_EQ(f.ciclo.estado(), EstadoPeso::Abaixo);
+    EXPECT_EQ(f.Label22->text(), QStringLiteral("-0001.0")) << "the model routines show a negative net";
+    EXPECT_TRUE(f.ciclo.Nova_Pesagem);
+    EXPECT_EQ(f.ciclo.contador, 0);
+    EXPECT_EQ(f.ciclo.nPeso3, dec("3"));
+}
+
+} // namespace
