@@ -1,25 +1,500 @@
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include "data/data_base.h"
+#include "data/database.h"
+#include "data/globals.h"
+#include "data/guard.h"
+#include "data/number_format.h"
 #include "data/query.h"
-#include "weighing/enderecamento_queries.h"
+#include "devices/portas.h"
+#include "lots/tf_pesagemabate.h"
+#include "screens/base/dialogs.h"
+#include "screens/base/mensagem_padrao.h"
+#include "screens/base/num_edit.h"
+#include "weighing/weighing_log.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSerialPort>
+#include <QSoundEffect>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
-TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TF_DetailGrid5(parent)
+namespace {
+
+// The sounds sit beside the station's library, with the standard message's error sound.
+QString arquivoSom(const QString& nome)
 {
-    setObjectName(QStringLiteral("F_PesagemAbateDetalhe"));
-    B_Novo->hide();
-    B_Grava->hide();
-    Q_Enderecamento = new db::Query(&Data_Base(), QStringLiteral("Q_Enderecamento"), this);
-    Q_Enderecamento->setSql(weighing::Q_Enderecamento());
-    TF_PesagemAbateDetalhe::retranslateUi();
+    return QFileInfo(station::errorSoundFile()).absolutePath() + QLatin1Char('/') + nome;
 }
 
-TF_PesagemAbateDetalhe::~TF_PesagemAbateDetalhe() = default;
+// Text of a configuration value (empty for null).
+QString configuracaoTexto(const char* coluna)
+{
+    return ValorConfiguracao(QString::fromLatin1(coluna)).toString();
+}
+
+} // namespace
+
+TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAbateDetalhe(parent)
+{
+    ComPort = new QSerialPort(this);
+    ComPort->setObjectName(QStringLiteral("ComPort"));
+    ssClientBalanca = new QTcpSocket(this);
+    ssClientBalanca->setObjectName(QStringLiteral("ssClientBalanca"));
+    ComPortLeitor = new QSerialPort(this);
+    ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    TimerRegistroSemClassificacao = new QTimer(this);
+    TimerRegistroSemClassificacao->setObjectName(QStringLiteral("TimerRegistroSemClassificacao"));
+    PlayerOK = new QSoundEffect(this);
+    PlayerOK->setObjectName(QStringLiteral("PlayerOK"));
+    PlayerErro = new QSoundEffect(this);
+    PlayerErro->setObjectName(QStringLiteral("PlayerErro"));
+
+    connect(chkManterMesmaClassificacao, &QCheckBox::clicked, this,
+            [this] { station::guard([this] { chkManterMesmaClassificacaoClick(); }); });
+    armaEventosEspecie();
+    Q_Principal->afterOpen = [this](db::Query&) { Q_PrincipalAfterOpen(); };
+    FormCreate();
+}
+
+TF_PesagemAbateDetalhe::~TF_PesagemAbateDetalhe()
+{
+    FormDestroy();
+    if (separadoresAnteriores_)
+        station::setSeparators(separadoresAnteriores_->first, separadoresAnteriores_->second);
+}
 
 void TF_PesagemAbateDetalhe::retranslateUi()
 {
-    TF_DetailGrid5::retranslateUi();
-    setWindowTitle(tr("Detalhes da Pesagem da Carcaça "));
+    TCF_PesagemAbateDetalhe::retranslateUi();
+    // Without its own side-B page the first page classifies both sides.
+    if (!PageControl1->isTabVisible(PageControl1->indexOf(tabCarcaca2)))
+        PageControl1->setTabText(PageControl1->indexOf(tabCarcaca1), tr("Carcaça #1/#2"));
+}
+
+// ---- lot list values ----
+
+namespace {
+TF_PesagemAbate* listaDeLotes(const QWidget* tela)
+{
+    if (auto* lista = qobject_cast<TF_PesagemAbate*>(tela->parentWidget()))
+        return lista;
+    return F_PesagemAbate.data();
+}
+
+QVariant valorCorrente(db::Query* query, const QString& campo)
+{
+    if (!query || !query->isOpen() || query->isEmpty() || !query->hasField(campo))
+        return {};
+    return query->field(campo).value();
+}
+} // namespace
+
+QVariant TF_PesagemAbateDetalhe::valorLote(const QString& campo) const
+{
+    TF_PesagemAbate* lista = listaDeLotes(this);
+    return lista ? valorCorrente(lista->Q_PesagemCarcaca, campo) : QVariant();
+}
+
+QVariant TF_PesagemAbateDetalhe::valorLinha(const QString& campo) const
+{
+    TF_PesagemAbate* lista = listaDeLotes(this);
+    return lista ? valorCorrente(lista->Q_Empresa, campo) : QVariant();
+}
+
+qlonglong TF_PesagemAbateDetalhe::idLote() const
+{
+    return valorLote(QStringLiteral("Lote")).toLongLong();
+}
+
+int TF_PesagemAbateDetalhe::codigoEmpresa() const
+{
+    return int(valorLinha(QStringLiteral("codigo_empresa")).toLongLong());
+}
+
+QDate TF_PesagemAbateDetalhe::dataAbate() const
+{
+    TF_PesagemAbate* lista = listaDeLotes(this);
+    return lista ? lista->dataAbate() : DataAbateEcoTrace.date();
+}
+
+QString TF_PesagemAbateDetalhe::nomeEstacao() const
+{
+    TF_PesagemAbate* lista = listaDeLotes(this);
+    return lista ? lista->ComputerName : NomeEstacao();
+}
+
+QVariant TF_PesagemAbateDetalhe::parametro(const QString& campo) const
+{
+    return valorCorrente(Q_Parametro, campo);
+}
+
+int TF_PesagemAbateDetalhe::parametroInteiro(const QString& campo) const
+{
+    return int(parametro(campo).toLongLong());
+}
+
+void TF_PesagemAbateDetalhe::AtualizaCabecalhoLote()
+{
+    const std::pair<QLabel*, const char*> campos[] = {
+        {DBText1, "Sequência"}, {DBText2, "Código Pecuarista"}, {DBText3, "Pecuarista"},
+        {DBText4, "Espécie"},   {DBText8, "NUMERO_LOTE"},       {DBText9, "Lote"},
+    };
+    for (const auto& [rotulo, campo] : campos)
+        rotulo->setText(db::valueText(valorLote(QString::fromUtf8(campo))));
+}
+
+// ---- creation and activation ----
+
+void TF_PesagemAbateDetalhe::FormCreate()
+{
+    stringbalanca.clear();
+    stringbalancaLog.clear();
+    integracaoEcotrece = 0;
+    setarDecimaisGlobal();
+    objBalanca = std::make_unique<TBalanca>();
+    if (!Q_TestaMetodo->isOpen())
+        Q_TestaMetodo->open();
+    if (!Q_TestaMetodo->isEmpty())
+        ConfiguraRastreabilidade();
+    vIgnorarInteracoesBufferBalanca = 5;
+}
+
+void TF_PesagemAbateDetalhe::setarDecimaisGlobal()
+{
+    if (!separadoresAnteriores_)
+        separadoresAnteriores_ = std::pair{station::decimalSeparator(), station::thousandSeparator()};
+    station::setSeparators(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Runs after the base's own activation step, which the base runs itself.
+void TF_PesagemAbateDetalhe::FormActivate()
+{
+    setarDecimaisGlobal();
+}
+
+bool TF_PesagemAbateDetalhe::event(QEvent* event)
+{
+    const bool handled = TCF_PesagemAbateDetalhe::event(event);
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        station::guard([this] { FormActivate(); });
+    return handled;
+}
+
+// ---- show ----
+
+void TF_PesagemAbateDetalhe::FormShow()
+{
+    // 1.
+    TF_DetailGrid5::FormShow();
+    AtualizaCabecalhoLote();
+    // 2.
+    Q_Parametro->close();
+    Q_Parametro->setParam(QStringLiteral("codigo_empresa"), codigoEmpresa());
+    Q_Parametro->open();
+    if (!Q_TestaMetodo->isOpen())
+        Q_TestaMetodo->open();
+    // 3.
+    ativarBalanca = true;
+    v_gerar_abate_estoque = configuracaoTexto("gerar_estoque_abate");
+    // 4.
+    parametroPeriferico = CarregaParametrizacaoPeriferico(codigoEmpresa(), nomeEstacao());
+    VerificaTerminalDIF = parametroPeriferico.terminalDIF == 1;
+    if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
+        ConfiguraBalanca();
+    auto caracter = [](qint32 codigo) { return codigo == 0 ? QByteArray() : QByteArray(1, char(codigo & 0xFF)); };
+    ComDataPacketBalanca.setStartString(caracter(parametroPeriferico.CaracterInicio));
+    ComDataPacketBalanca.setStopString(caracter(parametroPeriferico.CaracterFim));
+    // 5.
+    Nova_Pesagem = true;
+    pausa_leitura = true;
+    arquivo_balanca = configuracaoTexto("arquivo_balanca");
+    layout_pesagem = configuracaoTexto("layout_pesagem_carcaca");
+    // 6. No weighing discount: nothing to read.
+    // 7.
+    reimpressao = 0;
+    qde_cabeca = 0;
+    bSelecionaLote->setEnabled(false);
+    bDigitarLote->setEnabled(false);
+    SpeedButton8->setEnabled(false);
+    // 8.
+    const bool administrador =
+        UsuarioPossuiPapel(QStringLiteral("VEGRA_ADMIN")) || UsuarioBanco().toUpper() == QLatin1String("VEGRA");
+    SpeedButton3->setVisible(administrador || parametroPeriferico.balancaComunicacao == QLatin1String("I"));
+    SpeedButton6->setVisible(administrador);
+    // 9.
+    configuraSons();
+    // 10.
+    const bool modoArquivo = !arquivo_balanca.isEmpty();
+    b_Liga->setVisible(modoArquivo);
+    Label17->setVisible(modoArquivo);
+    DBText9->setVisible(modoArquivo);
+    Label26->setVisible(!modoArquivo);
+    DBText8->setVisible(!modoArquivo);
+    Panel12->setVisible(true);
+    // 11.
+    btnSegundaVia->setVisible(parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade")) == 1);
+    DBGrid4->setVisible(parametro(QStringLiteral("Media")).toDouble() != 0);
+    // 12.
+    valorTara = parametro(QStringLiteral("tara_pesagem_carcaca")).toDouble();
+    NumEdit1->setValue(valorTara);
+    NumEdit1->setEnabled(false);
+    dbTara->setText(station::formatFixed(valorTara, 1));
+    taraInformada = 0;
+    // 13.
+    if (v_gerar_abate_estoque == QLatin1String("P")) {
+        const QVariant almoxarifado = valorLinha(QStringLiteral("codigo_almoxarifado_producao"));
+        utiliza_endereco = almoxarifado.isValid() && !almoxarifado.isNull();
+    } else if (v_gerar_abate_estoque == QLatin1String("E") || v_gerar_abate_estoque == QLatin1String("A") ||
+               v_gerar_abate_estoque == QLatin1String("X")) {
+        utiliza_endereco = true;
+    }
+    if (QStringList{QStringLiteral("P"), QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("X")}.contains(
+            v_gerar_abate_estoque)) {
+        utiliza_endereco_rastr = parametroInteiro(QStringLiteral("utiliza_end_class_final")) == 1 ||
+                                 valorLinha(QStringLiteral("utiliza_plano_armazenagem")).toLongLong() == 1;
+        Q_RegistroAbate->close();
+        Q_RegistroAbate->setParam(QStringLiteral("data_abate"), dataAbate());
+        Q_RegistroAbate->setParam(QStringLiteral("id_lote_abate"), idLote());
+        Q_RegistroAbate->open();
+        existe_registro_abate = Q_RegistroAbate->field(QStringLiteral("QUANTIDADE")).asInteger() > 0;
+    }
+    // 14.
+    ConfiguraEnderecamento();
+    // 15.
+    Q_Veri_Permissao->close();
+    Q_Veri_Permissao->open();
+    permite_peso = int(valorCorrente(Q_Veri_Permissao, QStringLiteral("PERMITE_ACOMPANHAR_PESO_ABATE")).toLongLong());
+    // 16.
+    totalizou_lote = true;
+    Label8->setText(QStringLiteral("0.0"));
+    Label19->setText(QStringLiteral("-") + station::formatFixed(valorTara, 1));
+    Label22->setText(QStringLiteral("0.0"));
+    Label22->setStyleSheet(QStringLiteral("color: red;"));
+    QCoreApplication::processEvents();
+    // 17.
+    SpeedButton11->setEnabled(false);
+    SpeedButton4->setEnabled(false);
+    atualiza_especie_combo(0);
+    Q_IdEspecie->close();
+    Q_IdEspecie->setParam(QStringLiteral("descricao"), valorCorrente(Q_Especie, QStringLiteral("descricao")));
+    Q_IdEspecie->open();
+    AbreListasClassificacao();
+    // 18.
+    for (QComboBox* lista :
+         {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3, DBLookupComboBox4, DBLookupComboBox5}) {
+        lista->setEditable(false);
+        lista->setEnabled(false);
+    }
+    for (QLineEdit* edit : {DBEdit1, DBEdit2, DBEdit3, DBEdit4})
+        edit->clear();
+    if (SpinEdit1->isVisible() && SpinEdit1->isEnabled())
+        SpinEdit1->setFocus(Qt::OtherFocusReason);
+    SpeedButton2->setEnabled(false);
+    SpeedButton5->setEnabled(false);
+    nSequencia1 = 0;
+    nSequencia2 = 0;
+    // 19.
+    Q_Balanca->close();
+    Q_Balanca->setParam(QStringLiteral("codigo_empresa"), codigoEmpresa());
+    Q_Balanca->open();
+    ConectaDispositivos();
+    // 20. The reader port, when step 19 left it free.
+    abrePortaLeitor();
+    // 21. No discount indicator.
+    // 22.
+    const int modoClassificacaoFinal = parametroInteiro(QStringLiteral("modo_classificacao_final"));
+    lblProxSeq->setVisible(modoClassificacaoFinal == 0);
+    pnlControleRastreabilidade->setVisible(modoClassificacaoFinal == 1);
+    // 23.
+    ConfiguraResumos();
+    // 24.
+    pnlImpressaoSimultanea->hide();
+    if (ImprimirEtiquetaRastreadaSimultanea()) {
+        CbImpressora1->clear();
+        CbImpressora1->addItem(parametroPeriferico.portaImpressora1);
+        CbImpressora2->clear();
+        CbImpressora2->addItem(parametroPeriferico.portaImpressora2);
+        pnlImpressaoSimultanea->show();
+    }
+    ConfiguraImpressaoSimultanea();
+    // 25.
+    AbreRegistrosPesagem();
+    AtualizaProximoRegistro();
+    // 26.
+    AbreGraficosEtiqueta();
+    // 27.
+    PageControl1->setCurrentIndex(0);
+    const bool ladoB = parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade")) == 1 &&
+                       parametroInteiro(QStringLiteral("utiliza_desclassificacao_banda")) == 1 &&
+                       parametroInteiro(QStringLiteral("modo_classificacao_final")) == 1;
+    PageControl1->setTabVisible(PageControl1->indexOf(tabCarcaca2), ladoB);
+    chkManterMesmaClassificacao->setVisible(ladoB);
+    retranslateUi();
+    // 28. The side-B lists are opened by the classification steps (AbreListasClassificacao).
+    // 29.
+    chkManterMesmaClassificacaoClick();
+    AtualizaGrids();
+    AlinhaCabecalhosCarcaca();
+    // 30.
+    atualizar_parametros_pesagem = 1;
+}
+
+void TF_PesagemAbateDetalhe::configuraSons()
+{
+    const std::pair<QSoundEffect*, QString> players[] = {{PlayerOK, arquivoSom(QStringLiteral("ok.wav"))},
+                                                         {PlayerErro, arquivoSom(QStringLiteral("erro.wav"))}};
+    for (const auto& [player, arquivo] : players) {
+        // A station without the file (or without speakers) works silently.
+        const bool existe = QFileInfo::exists(arquivo);
+        player->setProperty("enabled", existe);
+        if (existe) {
+            player->setSource(QUrl::fromLocalFile(arquivo));
+            if (player->status() == QSoundEffect::Error)
+                player->setProperty("enabled", false);
+        }
+    }
+}
+
+void TF_PesagemAbateDetalhe::ConectaDispositivos()
+{
+    if (!arquivo_balanca.isEmpty()) {
+        IniciaCicloBalanca();
+        return;
+    }
+    if (parametroPeriferico.balancaComunicacao == QLatin1String("I")) {
+        FechaPortaComunicacao(ssClientBalanca);
+        if (AbrePortaComunicacao(ssClientBalanca, parametroPeriferico))
+            VerificaConexaoSocket(*ssClientBalanca);
+    } else if (!parametroPeriferico.PortaComunicacao.isEmpty() &&
+               PortaSerialExiste(parametroPeriferico.PortaComunicacao)) {
+        FechaPortaComunicacao(ComPort);
+        if (AbrePortaComunicacao(ComPort, parametroPeriferico))
+            ComPort->clear();
+    }
+    abrePortaLeitor();
+    IniciaCicloBalanca();
+}
+
+void TF_PesagemAbateDetalhe::abrePortaLeitor()
+{
+    const TParametrizacaoPeriferico& p = parametroPeriferico;
+    if (p.TipoLeitor != QLatin1String("S") || p.PortaComunicacaoLeitor.isEmpty() || ComPortLeitor->isOpen() ||
+        !PortaSerialExiste(p.PortaComunicacaoLeitor))
+        return;
+    // The reader's own settings, not the scale's: a reader opened on the scale's speed reads nothing.
+    station::setStationPortName(*ComPortLeitor, p.PortaComunicacaoLeitor);
+    if (std::find(station::kReaderSpeeds.begin(), station::kReaderSpeeds.end(), p.BitsSegundosLeitor) !=
+        station::kReaderSpeeds.end())
+        ComPortLeitor->setBaudRate(p.BitsSegundosLeitor);
+    if (const auto bits = station::dataBitsFor(p.BitsDadosLeitor))
+        ComPortLeitor->setDataBits(*bits);
+    ComPortLeitor->setStopBits(station::stopBitsFor(p.BitsParadaLeitor));
+    ComPortLeitor->setParity(station::parityFor(p.ParidadeLeitor));
+    ComPortLeitor->setFlowControl(station::flowControlFor(p.ControleFluxoLeitor));
+    if (ComPortLeitor->open(QIODevice::ReadWrite))
+        ComPortLeitor->clear();
+    else
+        qCWarning(lcWeighing) << "reader port" << p.PortaComunicacaoLeitor
+                              << "did not open:" << ComPortLeitor->errorString();
+}
+
+// ---- leaving ----
+
+void TF_PesagemAbateDetalhe::B_SairClick()
+{
+    pausa_leitura = true;
+    close();
+}
+
+bool TF_PesagemAbateDetalhe::FormCloseQuery()
+{
+    if (ComPort->isOpen()) {
+        ComPort->clear();
+        ComPort->close();
+    }
+    return true;
+}
+
+bool TF_PesagemAbateDetalhe::FormClose()
+{
+    // Leaving is always allowed: a failing step is reported and the rest still runs.
+    station::guard([this] { FormCloseQuery(); });
+    station::guard([this] { fechaTela(); });
+    return true;
+}
+
+void TF_PesagemAbateDetalhe::fechaTela()
+{
+    if (fechado_)
+        return;
+    fechado_ = true;
+    struct Sempre
+    {
+        TF_PesagemAbateDetalhe* tela;
+        ~Sempre()
+        {
+            // Ports are closed whatever happened before.
+            if (tela->ComPortLeitor->isOpen()) {
+                tela->ComPortLeitor->close();
+                GravaConfiguracaoPorta(*tela->ComPortLeitor, QString(), station::kPortIni);
+            }
+            tela->pausa_leitura = true;
+            tela->fechaPortasBalanca();
+            tela->ParaRelatorioFita();
+        }
+    } sempre{this};
+
+    Q_TestaMetodo->close();
+    const bool oferece =
+        valorCorrente(Q_Veri_Permissao, QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).toLongLong() == 1 &&
+        !totalizou_lote && layout_pesagem != QLatin1String("LAYOUT_F") &&
+        parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0 && ativarBalanca;
+    if (oferece && dialogs::question(tr("Deseja Totalizar o Lote?")) == dialogs::Button::Yes) {
+        {
+            db::TransactionGuard transacao(Data_Base());
+            Data_Base().exec(QStringLiteral("UPDATE vegra_pec.lote_abate SET data_fim = $1 WHERE id_lote_abate = $2"),
+                             {DataHoraServidor(), idLote()});
+            transacao.commit();
+        }
+        SubTotal(0);
+        ImprimeTotalizacao();
+        fechaPortasBalanca();
+        pausa_leitura = true;
+    }
+    if (!arquivo_balanca.isEmpty())
+        b_Liga->setChecked(false);
+}
+
+void TF_PesagemAbateDetalhe::fechaPortasBalanca()
+{
+    if (ComPort->isOpen())
+        FechaPortaComunicacao(ComPort);
+    if (ssClientBalanca->state() != QAbstractSocket::UnconnectedState)
+        FechaPortaComunicacao(ssClientBalanca);
+}
+
+void TF_PesagemAbateDetalhe::FormDestroy()
+{
+    // Errors while going away are of no use to the operator.
+    try {
+        objBalanca.reset();
+        LiberaRastreabilidade();
+    } catch (const std::exception& e) {
+        qCWarning(lcWeighing) << "releasing the weighing screen:" << e.what();
+    }
 }

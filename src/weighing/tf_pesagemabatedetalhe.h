@@ -1,31 +1,171 @@
 #pragma once
 
-#include "screens/base/detail_grid5.h"
+#include "devices/packet_splitter.h"
+#include "devices/parametrizacao_periferico.h"
+#include "devices/tbalanca.h"
+#include "weighing/tcf_pesagemabatedetalhe.h"
 
+#include <QChar>
 #include <QDateTime>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
 
-namespace db {
-class Query;
-}
+class QSerialPort;
+class QSoundEffect;
+class QTcpSocket;
+class QTimer;
+class TF_PesagemAbate;
 
-// The weighing screen of the lot list's current lot, shown maximised and modally by the list.
-// So far it holds what the list gives it and the chamber-address list the list checks before
-// opening it.
-class TF_PesagemAbateDetalhe : public TF_DetailGrid5
+// The weighing screen of the lot list's current lot, shown maximised and modally by the list. The
+// lot, its company and line, the slaughter date and the station name always come from the list.
+//
+// The lifecycle is in tf_pesagemabatedetalhe.cpp, the parameters in weighing_parametros.cpp, the
+// summaries in weighing_resumos.cpp and the steps of other features in weighing_ganchos.cpp.
+class TF_PesagemAbateDetalhe : public TCF_PesagemAbateDetalhe
 {
     Q_OBJECT
 public:
     explicit TF_PesagemAbateDetalhe(QWidget* parent = nullptr);
     ~TF_PesagemAbateDetalhe() override;
 
-    // The station is a "DIF" terminal.
-    bool VerificaTerminalDIF = false;
-    // The slaughter date given by the lot list.
-    QDateTime DataAbateEcoTrace;
+    // Properties given by the lot list.
+    bool VerificaTerminalDIF = false; // the station is a "DIF" terminal
+    QDateTime DataAbateEcoTrace;      // the slaughter date
+    int CarcacaSelecionada = 0;
 
-    // Chamber addresses with room for the lot's carcasses.
-    db::Query* Q_Enderecamento = nullptr;
+    // Non-visual parts.
+    QSerialPort* ComPort = nullptr; // scale
+    station::PacketSplitter ComDataPacketBalanca;
+    QTcpSocket* ssClientBalanca = nullptr;
+    QSerialPort* ComPortLeitor = nullptr; // badge / barcode reader
+    station::PacketSplitter ComDataPacket1;
+    QTimer* Timer2 = nullptr;
+    QTimer* TimerRegistroSemClassificacao = nullptr;
+    QSoundEffect* PlayerOK = nullptr;
+    QSoundEffect* PlayerErro = nullptr;
+
+    // State.
+    double valorTara = 0;
+    double taraInformada = 0;
+    QString layout_pesagem;
+    QString arquivo_balanca;
+    QString v_gerar_abate_estoque;
+    int permite_peso = 0;
+    bool utiliza_endereco = false;
+    bool utiliza_endereco_rastr = false;
+    bool existe_registro_abate = false;
+    TParametrizacaoPeriferico parametroPeriferico;
+    std::unique_ptr<TBalanca> objBalanca;
+    bool ativarBalanca = false;
+    bool pausa_leitura = true;
+    bool Nova_Pesagem = false;
+    bool totalizou_lote = false;
+    double nSequencia1 = 0;
+    double nSequencia2 = 0;
+    double qde_cabeca = 0;
+    double conta_cabeca = 0;
+    double ultima_cabeca = 0;
+    double primeira_cabeca = 0;
+    int reimpressao = 0;
+    bool romaneio = false;
+    bool imprime_total = false;
+    int qde_linha = 0;
+    int linha = 0;
+    int contador = 0;
+    int atualizar_parametros_pesagem = 0;
+    int vIgnorarInteracoesBufferBalanca = 0;
+    QStringList stringbalanca;
+    QStringList stringbalancaLog;
+    int integracaoEcotrece = 0;
+    bool gravou = false;
+    bool leu_peso1 = false;
+    bool xleu_peso1 = false;
+    bool leu_peso2 = false;
+    bool xleu_peso2 = false;
+    bool gerando_Estorno = false;
+    bool ImprimindoEtiquetaPrimeirabanda = false;
+    bool vazio = false;
+    double vIdEnderecoAlmoxarifadoB = 0;
+    double vIdtipificacaoGadoB = 0;
+    double FPesoCarcaca1 = 0;
+    double FPesoCarcaca2 = 0;
+
+    // Lifecycle.
+    void setarDecimaisGlobal();
+    void B_SairClick() override;
+    // Always allows closing; closes the scale port.
+    bool FormCloseQuery();
+
+    // Parameters (weighing_parametros.cpp).
+    // Column c of the weighing-parameter rows (the advisor's row first); the integer 0 without a row.
+    QVariant ParametroPesagem(const QString& coluna, int ativo);
+    void AtualizaParametrosPesagem();
+    void Evento_AtualizaParametrosPesagem();
+    void AtualizaDadosPesagem();
+    void AtualizaProximoRegistro();
+
+    // Summaries (weighing_resumos.cpp).
+    void AtualizaGrids();
+    void ConfiguraResumos();
+    void AlinhaCabecalhosCarcaca();
+    void Q_PrincipalAfterOpen();
+    void Q_MediaSexoAfterOpen();
+    static void LiberaMemoria();
+
+    // The lot header from the lot list's current row.
+    void AtualizaCabecalhoLote();
+    // The lot list's values for the current lot.
+    QVariant valorLote(const QString& campo) const;
+    QVariant valorLinha(const QString& campo) const;
+    qlonglong idLote() const;
+    int codigoEmpresa() const;
+    QDate dataAbate() const;
+    QString nomeEstacao() const;
+    // A plant parameter of Q_Parametro (null when closed or absent).
+    QVariant parametro(const QString& campo) const;
+    int parametroInteiro(const QString& campo) const;
+
+    // Steps whose behaviour belongs to other features (scale cycle, classification, labels, tape
+    // report, traceability); each does what its feature does when it is not configured.
+    void ConfiguraBalanca();
+    void IniciaCicloBalanca();
+    void ConfiguraEnderecamento();
+    void atualiza_especie_combo(int idEspecie);
+    void AbreListasClassificacao();
+    void PreCarregaClassificacao();
+    void AbreRegistrosPesagem();
+    void chkManterMesmaClassificacaoClick();
+    bool ImprimirEtiquetaRastreadaSimultanea();
+    void ConfiguraImpressaoSimultanea();
+    void AbreGraficosEtiqueta();
+    void SubTotal(int modo);
+    void ImprimeTotalizacao();
+    void ConfiguraRastreabilidade();
+    void LiberaRastreabilidade();
+    void ParaRelatorioFita();
 
 protected:
+    void FormShow() override;
+    void FormActivate();
+    bool FormClose() override;
     void retranslateUi() override;
+    bool event(QEvent* event) override;
+
+private:
+    friend class TF_PesagemAbate;
+    void FormCreate();
+    void FormDestroy();
+    // The closing steps after the close question (FormClose's body).
+    void fechaTela();
+    void ConectaDispositivos();
+    void abrePortaLeitor();
+    void configuraSons();
+    void fechaPortasBalanca();
+    void armaEventosEspecie();
+
+    // The separators in force before this screen set its own; restored when it goes.
+    std::optional<std::pair<QChar, QChar>> separadoresAnteriores_;
+    bool fechado_ = false;
 };

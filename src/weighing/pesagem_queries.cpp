@@ -1,0 +1,351 @@
+#include "weighing/pesagem_queries.h"
+
+#include "data/globals.h"
+
+namespace weighing {
+
+namespace {
+
+QStringList lines(const char* text)
+{
+    QStringList result = QString::fromUtf8(text).split(QLatin1Char('\n'));
+    while (!result.isEmpty() && result.first().trimmed().isEmpty())
+        result.removeFirst();
+    while (!result.isEmpty() && result.last().trimmed().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+// How many heads a carcass record stands for: a species weighed once counts whole, a species
+// weighed in two halves counts half per weighed side.
+constexpr const char* kCabecasPesadas = R"(CASE WHEN E.pesagem = 'U' THEN CASE WHEN C.peso1 <> 0 THEN 1 ELSE 0 END
+                     ELSE CASE WHEN C.peso1 <> 0 THEN 0.5 ELSE 0 END + CASE WHEN C.peso2 <> 0 THEN 0.5 ELSE 0 END END)";
+
+} // namespace
+
+// The classification label layout is optional.
+QStringList Q_Parametro()
+{
+    return lines(R"(
+SELECT P.*,
+       P.exibir_media_pesagem_carcaca AS "Media",
+       LE.ativo AS layout_ativo
+  FROM vegra_pec.parametros P
+  LEFT JOIN vegra_ven.layout_exp LE ON LE.id_layout_exp = P.layout_etiqueta_classificacao
+ WHERE P.codigo_empresa = CAST(:codigo_empresa AS integer)
+)");
+}
+
+QStringList Q_IdEspecie()
+{
+    return lines(R"(
+SELECT id_especie_gado, id_grupo_especie, id_genero, sexo, pesagem
+  FROM vegra_pec.especie_gado
+ WHERE descricao = CAST(:descricao AS text)
+ ORDER BY id_especie_gado
+ LIMIT 1
+)");
+}
+
+QStringList Q_RegistroAbate()
+{
+    return lines(R"(
+SELECT count(*) AS "QUANTIDADE"
+  FROM vegra_pec.registro_abate
+ WHERE id_lote_abate = CAST(:id_lote_abate AS integer)
+   AND data_abate = CAST(:data_abate AS date)
+)");
+}
+
+QStringList Q_Balanca()
+{
+    return lines(R"(
+SELECT P.*, B.nome_modelo_balanca, B.rotina
+  FROM vegra_pcp.parametro_balanca P
+  LEFT JOIN vegra_pcp.balanca B ON B.id_balanca = P.id_balanca
+ WHERE P.codigo_empresa = CAST(:codigo_empresa AS integer)
+)");
+}
+
+QStringList Q_Veri_Permissao()
+{
+    return lines(R"(
+SELECT coalesce(imprimir_pesagem_carcaca, 0) AS "IMPRIMIR_PESAGEM_CARCACA",
+       coalesce(permite_acompanhar_peso_abate, 0) AS "PERMITE_ACOMPANHAR_PESO_ABATE"
+  FROM vegra_rh.funcionario
+ WHERE upper(username) = upper(session_user)
+)");
+}
+
+QStringList qryTaraGrupoEspecie()
+{
+    return lines(R"(
+SELECT tara
+  FROM vegra_pec.tara_grupo_especie
+ WHERE id_grupo_especie = CAST(:id_grupo_especie AS integer)
+   AND codigo_empresa = CAST(:codigo_empresa AS integer)
+)");
+}
+
+QStringList Q_Especie()
+{
+    return lines(R"(
+SELECT E.id_especie_gado, E.descricao, E.sexo, E.pesagem, E.peso_minimo, E.id_genero, E.id_grupo_especie
+  FROM vegra_pec.especie_gado E
+ WHERE E.ativo = 1
+   AND ((SELECT coalesce(max(P.abate_genero_nao_negociado), 0)
+           FROM vegra_pec.parametros P
+          WHERE P.codigo_empresa = CAST(:codigo_empresa AS integer)) = 1
+        OR EXISTS (SELECT 1
+                     FROM vegra_pec.lote_abate_curral LC
+                     JOIN vegra_pec.item_recebimento_gado I ON I.id_item_recebimento_gado = LC.id_item_recebimento_gado
+                    WHERE LC.id_lote_abate = CAST(:id_lote_abate AS integer)
+                      AND I.id_especie_gado = E.id_especie_gado))
+ ORDER BY E.descricao
+)");
+}
+
+QStringList Q_ProxRegistroAbate()
+{
+    return lines(R"(
+SELECT R.id_registro_abate, R.sequencia_abate AS "SEQUENCIA_ABATE"
+  FROM vegra_pec.registro_abate R
+ WHERE R.id_lote_abate = CAST(:id_lote_abate AS integer)
+   AND R.data_abate = CAST(:DATA_ABATE AS date)
+   AND R.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
+   AND (R.id_carcaca_pesagem IS NULL OR R.id_carcaca_pesagem = CAST(:id_carcaca_pesagem AS integer))
+   AND coalesce(R.classificado_dif, 0) = CAST(:classificado_dif AS integer)
+
+ ORDER BY R.sequencia_abate
+ LIMIT 1
+)");
+}
+
+QStringList Q_Principal()
+{
+    return lines(R"(
+SELECT C.id_carcaca_pesagem,
+       C.carcaca1 AS "Número Carcaça1",
+       C.peso1 AS "Peso",
+       E.descricao AS "Espécie",
+       TG.sigla AS "Tipificação",
+       C.carcaca2 AS "Número Carcaça2",
+       C.peso2 AS "Peso2",
+       CP.descricao AS "Classificação",
+       C.peso1 + C.peso2 AS "Total"
+  FROM vegra_pec.carcaca_pesagem C
+  LEFT JOIN vegra_pec.especie_gado E ON E.id_especie_gado = C.id_especie_gado
+  LEFT JOIN vegra_pec.tipificacao_gado TG ON TG.id_tipificacao_gado = C.id_tipificacao_gado
+  LEFT JOIN vegra_pec.classificacao_pesagem CP ON CP.id_classificacao_pesagem = C.id_classificacao_pesagem
+ WHERE C.id_lote_abate = CAST(:id_lote_abate AS integer)
+ ORDER BY C.carcaca1 DESC
+)");
+}
+
+// Side B's typification is a second row source only when the sides are classified apart; each
+// source then stands for half of the animal.
+QStringList Q_Tipificacao()
+{
+    return lines(R"(
+WITH pesadas AS (
+    SELECT C.id_tipificacao_gado, C.id_tipificacao_gado_b, C.peso1, C.peso2, E.pesagem
+      FROM vegra_pec.carcaca_pesagem C
+      JOIN vegra_pec.especie_gado E ON E.id_especie_gado = C.id_especie_gado
+     WHERE C.id_lote_abate = CAST(:id_lote_abate AS integer)
+       AND C.peso1 > 0
+       AND (E.pesagem = 'U' OR C.peso2 > 0)),
+origem AS (
+    SELECT id_tipificacao_gado AS id_tipificacao, peso1 + peso2 AS peso
+      FROM pesadas
+     WHERE coalesce(CAST(:utiliza_desclassificacao_banda AS integer), 0) <> 1
+    UNION ALL
+    SELECT id_tipificacao_gado, peso1
+      FROM pesadas
+     WHERE CAST(:utiliza_desclassificacao_banda AS integer) = 1
+    UNION ALL
+    SELECT coalesce(id_tipificacao_gado_b, id_tipificacao_gado), peso2
+      FROM pesadas
+     WHERE CAST(:utiliza_desclassificacao_banda AS integer) = 1
+       AND pesagem <> 'U'),
+divisor AS (
+    SELECT CASE WHEN CAST(:utiliza_desclassificacao_banda AS integer) = 1 THEN 2 ELSE 1 END AS d)
+SELECT coalesce(T.descricao, 'Sem Tipificação') AS "Tipificação",
+       count(*)::numeric / D.d AS "Cabeças",
+       sum(O.peso) AS "Total",
+       round(sum(O.peso) / (count(*)::numeric / D.d), 2) AS "Média"
+  FROM origem O
+ CROSS JOIN divisor D
+  LEFT JOIN vegra_pec.tipificacao_gado T ON T.id_tipificacao_gado = O.id_tipificacao
+ GROUP BY T.descricao, D.d
+ ORDER BY 1
+)");
+}
+
+QStringList Q_Classificacao()
+{
+    return lines(R"(
+SELECT coalesce(CP.descricao, 'Sem Classificação') AS "Classificação",
+       count(*) AS "Cabeças",
+       sum(C.peso1 + C.peso2) AS "Total",
+       round(avg(C.peso1 + C.peso2), 2) AS "Média"
+  FROM vegra_pec.carcaca_pesagem C
+  JOIN vegra_pec.especie_gado E ON E.id_especie_gado = C.id_especie_gado
+  LEFT JOIN vegra_pec.classificacao_pesagem CP ON CP.id_classificacao_pesagem = C.id_classificacao_pesagem
+ WHERE C.id_lote_abate = CAST(:id_lote_abate AS integer)
+   AND C.peso1 > 0
+   AND (E.pesagem = 'U' OR C.peso2 > 0)
+ GROUP BY CP.descricao
+ ORDER BY 1
+)");
+}
+
+QStringList Q_Total()
+{
+    return QStringList{
+        QStringLiteral("SELECT T.pesadas AS \"Pesadas\","),
+        QStringLiteral("       coalesce(CAST(:QUANTIDADE AS numeric), 0) - T.pesadas - L.qtde_graxa_boi - "
+                       "L.qtde_graxa_vaca AS \"Restantes\","),
+        QStringLiteral("       T.peso AS \" Total Peso\","),
+        QStringLiteral("       L.qtde_graxa_boi + L.qtde_graxa_vaca AS \"Graxaria\","),
+        QStringLiteral("       CASE WHEN T.pesadas = 0 THEN 0 ELSE round(T.peso / T.pesadas, 2) END AS \"Média Kg\","),
+        QStringLiteral(
+            "       CASE WHEN T.pesadas = 0 THEN 0 ELSE round(T.peso / T.pesadas / 15, 2) END AS \"Média @\""),
+        QStringLiteral("  FROM vegra_pec.lote_abate L"),
+        QStringLiteral(" CROSS JOIN LATERAL (SELECT coalesce(sum(%1), 0) AS pesadas,")
+            .arg(QString::fromUtf8(kCabecasPesadas)),
+        QStringLiteral("                            coalesce(sum(C.peso1 + C.peso2), 0) AS peso"),
+        QStringLiteral("                       FROM vegra_pec.carcaca_pesagem C"),
+        QStringLiteral(
+            "                       LEFT JOIN vegra_pec.especie_gado E ON E.id_especie_gado = C.id_especie_gado"),
+        QStringLiteral("                      WHERE C.id_lote_abate = L.id_lote_abate) T"),
+        QStringLiteral(" WHERE L.id_lote_abate = CAST(:id_lote_abate AS integer)"),
+    };
+}
+
+// Found through the day's lots (the lot date index) so it stays flat with years of history.
+QStringList Q_TotalDia()
+{
+    return QStringList{
+        QStringLiteral("SELECT coalesce(sum(X.cabecas), 0) AS \"CABECAS\","),
+        QStringLiteral("       coalesce(sum(X.pesadas), 0) AS \"PESADAS\","),
+        QStringLiteral("       coalesce(sum(X.graxaria), 0) AS \"GRAXARIA\","),
+        QStringLiteral(
+            "       coalesce(sum(X.cabecas), 0) - coalesce(sum(X.pesadas), 0) - coalesce(sum(X.graxaria), 0) "
+            "AS \"RESTANTES\""),
+        QStringLiteral("  FROM (SELECT (SELECT coalesce(sum(LC.quantidade), 0)"),
+        QStringLiteral("                  FROM vegra_pec.lote_abate_curral LC"),
+        QStringLiteral("                 WHERE LC.id_lote_abate = L.id_lote_abate) AS cabecas,"),
+        QStringLiteral("               (SELECT coalesce(sum(%1), 0)").arg(QString::fromUtf8(kCabecasPesadas)),
+        QStringLiteral("                  FROM vegra_pec.carcaca_pesagem C"),
+        QStringLiteral("                  LEFT JOIN vegra_pec.especie_gado E ON E.id_especie_gado = C.id_especie_gado"),
+        QStringLiteral("                 WHERE C.id_lote_abate = L.id_lote_abate) AS pesadas,"),
+        QStringLiteral("               L.qtde_graxa_boi + L.qtde_graxa_vaca AS graxaria"),
+        QStringLiteral("          FROM vegra_pec.lote_abate L"),
+        QStringLiteral(
+            "          JOIN vegra_pec.ordem_compra_gado O ON O.id_ordem_compra_gado = L.id_ordem_compra_gado"),
+        QStringLiteral("         WHERE L.data = CAST(:data_abate AS date)"),
+        QStringLiteral("           AND O.id_linha_producao = CAST(:id_linha_producao AS integer)) X"),
+    };
+}
+
+QStringList Q_Media()
+{
+    return lines(R"(
+SELECT *
+  FROM (SELECT E.descricao AS "MEDIA",
+               round(avg(C.peso1 + C.peso2), 2) AS "KG",
+               round(avg(C.peso1 + C.peso2) / 15, 2) AS "ARROBA",
+               0 AS ordem
+          FROM vegra_pec.carcaca_pesagem C
+          JOIN vegra_pec.especie_gado E ON E.id_especie_gado = C.id_especie_gado
+         WHERE C.id_lote_abate = CAST(:id_lote_abate AS integer)
+         GROUP BY E.descricao
+        UNION ALL
+        SELECT 'Média Geral',
+               round(avg(C.peso1 + C.peso2), 2),
+               round(avg(C.peso1 + C.peso2) / 15, 2),
+               1
+          FROM vegra_pec.carcaca_pesagem C
+         WHERE C.id_lote_abate = CAST(:id_lote_abate AS integer)) M
+ ORDER BY ordem, "MEDIA"
+)");
+}
+
+QStringList Q_MediaSexo()
+{
+    return lines(R"(
+SELECT *
+  FROM (SELECT concat(E.descricao, ' (', E.sexo, ')') AS "ESPECIE",
+               count(*) AS "CABECAS",
+               sum(C.peso1 + C.peso2) AS "KG",
+               round(avg(C.peso1 + C.peso2), 1) AS "MEDIA_KG",
+               round(avg(C.peso1 + C.peso2) / 15, 1) AS "MEDIA_ARROBA",
+               0 AS ordem
+          FROM vegra_pec.carcaca_pesagem C
+          JOIN vegra_pec.especie_gado E ON E.id_especie_gado = C.id_especie_gado
+         WHERE C.id_lote_abate = CAST(:id_lote_abate AS integer)
+         GROUP BY E.descricao, E.sexo
+        UNION ALL
+        SELECT 'Média Geral',
+               count(*),
+               coalesce(sum(C.peso1 + C.peso2), 0),
+               coalesce(round(avg(C.peso1 + C.peso2), 1), 0),
+               coalesce(round(avg(C.peso1 + C.peso2) / 15, 1), 0),
+               1
+          FROM vegra_pec.carcaca_pesagem C
+         WHERE C.id_lote_abate = CAST(:id_lote_abate AS integer)) M
+ ORDER BY ordem, "ESPECIE"
+)");
+}
+
+QStringList Q_Nomenclatura()
+{
+    return lines(R"(
+WITH N AS (
+    SELECT coalesce(R.nomenclatura, 'Sem Linha') AS nomenclatura, count(*) AS quantidade
+      FROM vegra_pec.carcaca_pesagem C
+      JOIN vegra_pec.registro_abate R ON R.id_carcaca_pesagem = C.id_carcaca_pesagem
+     WHERE C.id_lote_abate = CAST(:id_lote_abate AS integer)
+     GROUP BY coalesce(R.nomenclatura, 'Sem Linha'))
+SELECT *
+  FROM (SELECT nomenclatura AS "NOMENCLATURA",
+               quantidade AS "QUANTIDADE",
+               round(quantidade * 100.0 / sum(quantidade) OVER (), 2) AS "PERCENTUAL",
+               0 AS ordem
+          FROM N
+        UNION ALL
+        SELECT 'Total Lote', coalesce(sum(quantidade), 0), 100, 1
+          FROM N) T
+ ORDER BY ordem, "NOMENCLATURA"
+)");
+}
+
+const QStringList& colunasParametroPesagem()
+{
+    static const QStringList colunas = {QStringLiteral("fator"), QStringLiteral("tipo_fator"), QStringLiteral("k"),
+                                        QStringLiteral("fator_macho"), QStringLiteral("fator_femea")};
+    return colunas;
+}
+
+// The advisor's row (priority 1) wins over the general one (priority 3).
+QStringList ParametroPesagemSql(const QString& coluna)
+{
+    const QString c = station::quoteName(coluna);
+    return QStringList{
+        QStringLiteral("SELECT valor FROM ("),
+        QStringLiteral("SELECT %1 AS valor, 3 AS prioridade").arg(c),
+        QStringLiteral("  FROM vegra_pec.parametro_pesagem"),
+        QStringLiteral(" WHERE (ativo = CAST(:ativo AS integer) OR CAST(:ativo AS integer) = 0)"),
+        QStringLiteral("   AND habilita_processo = 1"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT %1, 1").arg(c),
+        QStringLiteral("  FROM vegra_pec.parametro_pesagem_assessor"),
+        QStringLiteral(" WHERE id_entidade = CAST(:id_entidade AS integer)"),
+        QStringLiteral("   AND (ativo = CAST(:ativo AS integer) OR CAST(:ativo AS integer) = 0)"),
+        QStringLiteral("   AND habilita_processo = 1) P"),
+        QStringLiteral(" ORDER BY prioridade"),
+        QStringLiteral(" LIMIT 1"),
+    };
+}
+
+} // namespace weighing

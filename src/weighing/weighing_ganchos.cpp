@@ -1,0 +1,84 @@
+// The weighing screen's steps whose behaviour belongs to other features: the scale acquisition
+// cycle, classification and addressing, labels, the tape report and traceability. Each does here
+// what its feature does when it is not configured, so the screen runs whole without them.
+#include "data/query.h"
+#include "weighing/tf_pesagemabatedetalhe.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTabWidget>
+
+void TF_PesagemAbateDetalhe::ConfiguraBalanca()
+{
+    // The scale acquisition cycle sets the frame layout from parametroPeriferico.
+}
+
+void TF_PesagemAbateDetalhe::IniciaCicloBalanca()
+{
+    // The scale acquisition cycle takes the opened ports from here.
+}
+
+void TF_PesagemAbateDetalhe::ConfiguraEnderecamento()
+{
+    // Without addressing the chamber box stays empty.
+    grpCamara->setVisible(utiliza_endereco);
+}
+
+void TF_PesagemAbateDetalhe::atualiza_especie_combo(int idEspecie)
+{
+    Q_Especie->close();
+    Q_Especie->setParam(QStringLiteral("id_lote_abate"), idLote());
+    Q_Especie->setParam(QStringLiteral("codigo_empresa"), codigoEmpresa());
+    Q_Especie->open();
+    if (idEspecie != 0)
+        Q_Especie->locate(QStringLiteral("id_especie_gado"), idEspecie);
+}
+
+void TF_PesagemAbateDetalhe::AbreListasClassificacao()
+{
+    // The typification, quality, breed, age, market and occurrence lists are the classification's.
+}
+
+void TF_PesagemAbateDetalhe::PreCarregaClassificacao()
+{
+    // The classification controls are preloaded by the classification steps.
+}
+
+void TF_PesagemAbateDetalhe::AbreRegistrosPesagem()
+{
+    Q_Principal->close();
+    Q_Principal->setParam(QStringLiteral("id_lote_abate"), idLote());
+    Q_Principal->open();
+}
+
+void TF_PesagemAbateDetalhe::chkManterMesmaClassificacaoClick()
+{
+    // Side B follows side A unless it is classified on its own.
+    tabCarcaca2->setEnabled(!chkManterMesmaClassificacao->isChecked());
+}
+
+bool TF_PesagemAbateDetalhe::ImprimirEtiquetaRastreadaSimultanea()
+{
+    // Simultaneous printing is off unless the label printing says otherwise.
+    return false;
+}
+
+void TF_PesagemAbateDetalhe::ConfiguraImpressaoSimultanea() {}
+
+void TF_PesagemAbateDetalhe::AbreGraficosEtiqueta()
+{
+    // Label graphics are loaded by the label printing.
+}
+
+void TF_PesagemAbateDetalhe::SubTotal(int) {}
+
+void TF_PesagemAbateDetalhe::ImprimeTotalizacao() {}
+
+void TF_PesagemAbateDetalhe::ConfiguraRastreabilidade()
+{
+    // The traceability client authenticates for "ECOTRACE" and is created on the returned address.
+}
+
+void TF_PesagemAbateDetalhe::LiberaRastreabilidade() {}
+
+void TF_PesagemAbateDetalhe::ParaRelatorioFita() {}

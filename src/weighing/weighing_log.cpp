@@ -1,0 +1,3 @@
+#include "weighing/weighing_log.h"
+
+Q_LOGGING_CATEGORY(lcWeighing, "station.weighing")

@@ -1,0 +1,114 @@
+// The weighing screen's parameters: tare, weighing-parameter rows, slaughter records and the next
+// slaughter sequence.
+#include "data/data_base.h"
+#include "data/database.h"
+#include "data/guard.h"
+#include "data/query.h"
+#include "weighing/pesagem_queries.h"
+#include "weighing/tf_pesagemabatedetalhe.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+QVariant TF_PesagemAbateDetalhe::ParametroPesagem(const QString& coluna, int ativo)
+{
+    db::Query consulta(&Data_Base());
+    consulta.setSql(weighing::ParametroPesagemSql(coluna));
+    consulta.setParam(QStringLiteral("ativo"), ativo);
+    consulta.setParam(QStringLiteral("id_entidade"), valorLote(QStringLiteral("id_entidade_acessor")).toLongLong());
+    consulta.open();
+    if (consulta.isEmpty())
+        return 0;
+    return consulta.field(0).value();
+}
+
+void TF_PesagemAbateDetalhe::AtualizaParametrosPesagem()
+{
+    const QVariant grupo = Q_Especie->isOpen() && !Q_Especie->isEmpty()
+                               ? Q_Especie->field(QStringLiteral("id_grupo_especie")).value()
+                               : QVariant();
+    {
+        // Inside a weighing's transaction a failure must not leave it aborted.
+        db::TransactionGuard transacao(Data_Base());
+        qryTaraGrupoEspecie->close();
+        qryTaraGrupoEspecie->setParam(QStringLiteral("id_grupo_especie"),
+                                      grupo.isNull() ? QVariant() : QVariant(grupo.toLongLong()));
+        qryTaraGrupoEspecie->setParam(QStringLiteral("codigo_empresa"), codigoEmpresa());
+        qryTaraGrupoEspecie->open();
+        transacao.commit();
+    }
+    // The species group's own tare wins over a typed one.
+    if (!qryTaraGrupoEspecie->isEmpty())
+        valorTara = qryTaraGrupoEspecie->field(QStringLiteral("tara")).asFloat();
+    else if (taraInformada > 0)
+        valorTara = taraInformada;
+    else
+        valorTara = parametro(QStringLiteral("tara_pesagem_carcaca")).toDouble();
+    // No weighing discount: the discount parameters are never read.
+}
+
+void TF_PesagemAbateDetalhe::Evento_AtualizaParametrosPesagem()
+{
+    AtualizaParametrosPesagem();
+    cmbGeneroB->clear();
+    for (int i = 0; i < DBLookupComboBox1->count(); ++i)
+        cmbGeneroB->addItem(DBLookupComboBox1->itemText(i), DBLookupComboBox1->itemData(i));
+    cmbGeneroB->setCurrentIndex(DBLookupComboBox1->currentIndex());
+}
+
+void TF_PesagemAbateDetalhe::armaEventosEspecie()
+{
+    // The species list is filled on open, before the first scroll copies the choice to side B;
+    // afterScroll also runs after an open with rows, so an empty list alone refreshes the tare here.
+    Q_Especie->afterOpen = [this](db::Query& q) {
+        DBLookupComboBox1->clear();
+        const int descricao = q.fieldIndex(QStringLiteral("descricao"));
+        const int id = q.fieldIndex(QStringLiteral("id_especie_gado"));
+        for (int row = 0; row < q.recordCount(); ++row)
+            DBLookupComboBox1->addItem(q.valueAt(row, descricao).toString(), q.valueAt(row, id));
+        if (q.isEmpty())
+            Evento_AtualizaParametrosPesagem();
+    };
+    Q_Especie->afterScroll = [this](db::Query& q) {
+        if (DBLookupComboBox1->currentIndex() != q.recNo())
+            DBLookupComboBox1->setCurrentIndex(q.recNo());
+        Evento_AtualizaParametrosPesagem();
+    };
+    connect(DBLookupComboBox1, &QComboBox::activated, this, [this](int row) {
+        station::guard([this, row] {
+            if (Q_Especie->isOpen() && row >= 0 && row < Q_Especie->recordCount() && row != Q_Especie->recNo())
+                Q_Especie->moveTo(row);
+        });
+    });
+}
+
+void TF_PesagemAbateDetalhe::AtualizaDadosPesagem()
+{
+    Q_RegistroAbate->close();
+    Q_RegistroAbate->setParam(QStringLiteral("data_abate"), dataAbate());
+    Q_RegistroAbate->setParam(QStringLiteral("id_lote_abate"), idLote());
+    Q_RegistroAbate->open();
+    const QVariant especie = Q_Especie->isOpen() && !Q_Especie->isEmpty()
+                                 ? Q_Especie->field(QStringLiteral("id_especie_gado")).value()
+                                 : QVariant();
+    atualiza_especie_combo(int(especie.toLongLong()));
+    existe_registro_abate = Q_RegistroAbate->field(QStringLiteral("QUANTIDADE")).asInteger() > 0;
+    PreCarregaClassificacao();
+}
+
+void TF_PesagemAbateDetalhe::AtualizaProximoRegistro()
+{
+    if (!Q_Principal->isOpen() || Q_Principal->isEmpty())
+        return;
+    Q_ProxRegistroAbate->close();
+    Q_ProxRegistroAbate->setParam(QStringLiteral("DATA_ABATE"), dataAbate());
+    Q_ProxRegistroAbate->setParam(QStringLiteral("id_lote_abate"), idLote());
+    Q_ProxRegistroAbate->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa());
+    Q_ProxRegistroAbate->setParam(QStringLiteral("id_carcaca_pesagem"),
+                                  Q_Principal->field(QStringLiteral("id_carcaca_pesagem")).asInteger());
+    Q_ProxRegistroAbate->setParam(QStringLiteral("classificado_dif"), VerificaTerminalDIF ? 1 : 0);
+    Q_ProxRegistroAbate->open();
+    lblProxSeq->setText(Q_ProxRegistroAbate->isEmpty()
+                            ? QString()
+                            : Q_ProxRegistroAbate->field(QStringLiteral("SEQUENCIA_ABATE")).asString());
+}

@@ -1,0 +1,111 @@
+#include "weighing_fixture.h"
+
+#include "data/data_base.h"
+#include "data/query.h"
+#include "lots/tf_pesagemabate.h"
+#include "weighing/tf_pesagemabatedetalhe.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+void loadDemoPlant(db::Database& database)
+{
+    const QDir demo(QStringLiteral(STATION_SOURCE_DIR "/db/demo"));
+    const QStringList files = demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        QFile file(demo.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        database.exec(QString::fromUtf8(file.readAll()));
+    }
+}
+
+std::optional<QByteArray> swapEnv(const char* name, const QByteArray& value)
+{
+    std::optional<QByteArray> previous;
+    if (qEnvironmentVariableIsSet(name))
+        previous = qgetenv(name);
+    qputenv(name, value);
+    return previous;
+}
+
+void restoreEnv(const char* name, const std::optional<QByteArray>& previous)
+{
+    if (previous)
+        qputenv(name, *previous);
+    else
+        qunsetenv(name);
+}
+
+} // namespace
+
+void WeighingTest::SetUp()
+{
+    DbTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(loadDemoPlant(*db));
+    // No scale unless a test connects one.
+    sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca_item SET comunicacao = 'S', porta = NULL"));
+    setData_Base(db.get());
+    dir_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(dir_->isValid());
+    ASSERT_TRUE(QDir(dir_->path()).mkpath(QStringLiteral("tmp")));
+    previousClientName_ = swapEnv("ClientName", "BALANCA01");
+    previousTmp_ = swapEnv("TMPDIR", path(QStringLiteral("tmp")).toLocal8Bit());
+    previousMap_ = swapEnv("STATION_PORTS", path(QStringLiteral("ports.map")).toLocal8Bit());
+    previousHandler_ = station::setErrorHandler([this](const std::exception& e) { errors << e.what(); });
+    dialogsScript = std::make_unique<ScriptedDialogs>();
+}
+
+void WeighingTest::TearDown()
+{
+    list.reset();
+    dialogsScript.reset();
+    station::setErrorHandler(previousHandler_);
+    restoreEnv("STATION_PORTS", previousMap_);
+    restoreEnv("TMPDIR", previousTmp_);
+    restoreEnv("ClientName", previousClientName_);
+    dir_.reset();
+    setData_Base(nullptr);
+    DbTest::TearDown();
+}
+
+QString WeighingTest::path(const QString& name) const
+{
+    return dir_->filePath(name);
+}
+
+void WeighingTest::writePortMap(const QStringList& lines) const
+{
+    QFile f(path(QStringLiteral("ports.map")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+TF_PesagemAbate& WeighingTest::showList(const QString& numeroLote)
+{
+    list = std::make_unique<TF_PesagemAbate>();
+    list->show();
+    EXPECT_TRUE(list->Q_PesagemCarcaca->locate(QStringLiteral("NUMERO_LOTE"), numeroLote))
+        << "lot " << numeroLote.toStdString() << " is not listed";
+    return *list;
+}
+
+TF_PesagemAbateDetalhe& WeighingTest::showScreen(const QString& numeroLote)
+{
+    showList(numeroLote);
+    screen = new TF_PesagemAbateDetalhe(list.get());
+    screen->VerificaTerminalDIF = list->VerificaEstacaoDIF() == 1;
+    screen->DataAbateEcoTrace = QDateTime(list->dataAbate(), QTime(0, 0));
+    screen->show();
+    return *screen;
+}
+
+int WeighingTest::lotId(const QString& numeroLote)
+{
+    return scalar(QStringLiteral("SELECT id_lote_abate FROM vegra_pec.lote_abate WHERE numero_lote = $1 "
+                                 "AND data = current_date"),
+                  {numeroLote})
+        .toInt();
+}
