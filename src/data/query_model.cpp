@@ -40,8 +40,8 @@ void QueryModel::reset()
                 specs_.append(ColumnSpec{c.name, c.name});
     }
     fieldIndexes_.clear();
-    for (const ColumnSpec& spec : specs_)
-        fieldIndexes_.append(query_ ? query_->fieldIndex(spec.field) : -1);
+    for (const ColumnSpec& column : specs_)
+        fieldIndexes_.append(query_ ? query_->fieldIndex(column.field) : -1);
     endResetModel();
 }
 
