@@ -11,6 +11,7 @@
 #include "screens/base/dialogs.h"
 #include "screens/base/mensagem_padrao.h"
 #include "screens/base/num_edit.h"
+#include "weighing/ciclo_pesagem.h"
 #include "weighing/weighing_log.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <cmath>
 
 namespace {
 
@@ -49,10 +51,6 @@ QString configuracaoTexto(const char* coluna)
 
 TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAbateDetalhe(parent)
 {
-    ComPort = new QSerialPort(this);
-    ComPort->setObjectName(QStringLiteral("ComPort"));
-    ssClientBalanca = new QTcpSocket(this);
-    ssClientBalanca->setObjectName(QStringLiteral("ssClientBalanca"));
     ComPortLeitor = new QSerialPort(this);
     ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
     Timer2 = new QTimer(this);
@@ -94,6 +92,12 @@ TF_PesagemAbate* listaDeLotes(const QWidget* tela)
     if (auto* lista = qobject_cast<TF_PesagemAbate*>(tela->parentWidget()))
         return lista;
     return F_PesagemAbate.data();
+}
+
+// Tare and minimum are set values with at most four decimals.
+station::Decimal decimalDe(double valor)
+{
+    return station::Decimal::fromParts(std::llround(valor * 10000.0), 4).value_or(station::Decimal());
 }
 
 QVariant valorCorrente(db::Query* query, const QString& campo)
@@ -162,16 +166,66 @@ void TF_PesagemAbateDetalhe::AtualizaCabecalhoLote()
 
 void TF_PesagemAbateDetalhe::FormCreate()
 {
-    stringbalanca.clear();
-    stringbalancaLog.clear();
     integracaoEcotrece = 0;
     setarDecimaisGlobal();
-    objBalanca = std::make_unique<TBalanca>();
+    Ciclo = new CicloPesagem(this);
+    Ciclo->setObjectName(QStringLiteral("Ciclo"));
+    ComPort = Ciclo->ComPort;
+    ssClientBalanca = Ciclo->ssClientBalanca;
+    emprestaTela();
     if (!Q_TestaMetodo->isOpen())
         Q_TestaMetodo->open();
     if (!Q_TestaMetodo->isEmpty())
         ConfiguraRastreabilidade();
-    vIgnorarInteracoesBufferBalanca = 5;
+}
+
+void TF_PesagemAbateDetalhe::emprestaTela()
+{
+    TelaPesagem t;
+    t.Label8 = Label8;
+    t.Label19 = Label19;
+    t.Label22 = Label22;
+    t.LedConfirma = LedConfirma;
+    t.DBEdit2 = DBEdit2;
+    t.DBEdit4 = DBEdit4;
+    t.CheckBox2 = CheckBox2;
+    t.registroEmEdicao = [this] {
+        return Q_Principal->state() == db::RecordState::Edit || Q_Principal->state() == db::RecordState::Insert;
+    };
+    t.gravaPeso = [this](int banda, const station::Decimal& peso, const QString& modo) {
+        const QString campo = banda == 1 ? QStringLiteral("Peso") : QStringLiteral("Peso2");
+        QLineEdit* edit = banda == 1 ? DBEdit2 : DBEdit4;
+        const bool emEdicao =
+            Q_Principal->state() == db::RecordState::Edit || Q_Principal->state() == db::RecordState::Insert;
+        if (emEdicao && Q_Principal->hasField(campo)) {
+            Q_Principal->field(campo).setValue(peso.toDouble());
+            if (banda == 1 && Q_Principal->hasField(QStringLiteral("PESAGEM_UNICA")))
+                Q_Principal->field(QStringLiteral("PESAGEM_UNICA")).setValue(modo);
+        }
+        // The edits are not bound to the record: they show what was written.
+        edit->setText(QString::fromLatin1(peso.toText()));
+    };
+    t.pesoPrimeiraBanda = [this] {
+        if (Q_Principal->isOpen() && !Q_Principal->isEmpty() && Q_Principal->hasField(QStringLiteral("Peso"))) {
+            const QVariant v = Q_Principal->field(QStringLiteral("Peso")).value();
+            if (!v.isNull())
+                return decimalDe(v.toDouble());
+        }
+        return station::Decimal();
+    };
+    t.pausaLeitura = [this] { return pausa_leitura; };
+    t.ativarBalanca = [this] { return ativarBalanca; };
+    t.atualizaParametrosPesagem = [this] { AtualizaParametrosPesagem(false); };
+    Ciclo->setTela(t);
+}
+
+void TF_PesagemAbateDetalhe::SincronizaCiclo()
+{
+    if (!Ciclo)
+        return;
+    Ciclo->PesoMinimo = decimalDe(PesoMinimo);
+    Ciclo->valorTara = decimalDe(valorTara);
+    Ciclo->pesagem = pesagem;
 }
 
 void TF_PesagemAbateDetalhe::setarDecimaisGlobal()
@@ -214,13 +268,10 @@ void TF_PesagemAbateDetalhe::FormShow()
     // 4.
     parametroPeriferico = CarregaParametrizacaoPeriferico(codigoEmpresa(), nomeEstacao());
     VerificaTerminalDIF = parametroPeriferico.terminalDIF == 1;
-    if (parametroPeriferico.TipoRotinaBalanca == QLatin1String("G"))
-        ConfiguraBalanca();
-    auto caracter = [](qint32 codigo) { return codigo == 0 ? QByteArray() : QByteArray(1, char(codigo & 0xFF)); };
-    ComDataPacketBalanca.setStartString(caracter(parametroPeriferico.CaracterInicio));
-    ComDataPacketBalanca.setStopString(caracter(parametroPeriferico.CaracterFim));
+    // The cycle sets the frame layout for the generic routine and the packet strings in every case.
+    ConfiguraBalanca();
     // 5.
-    Nova_Pesagem = true;
+    Ciclo->Nova_Pesagem = true;
     pausa_leitura = true;
     arquivo_balanca = configuracaoTexto("arquivo_balanca");
     layout_pesagem = configuracaoTexto("layout_pesagem_carcaca");
@@ -255,6 +306,7 @@ void TF_PesagemAbateDetalhe::FormShow()
     NumEdit1->setEnabled(false);
     dbTara->setText(station::formatFixed(valorTara, 1));
     taraInformada = 0;
+    SincronizaCiclo();
     // 13.
     if (v_gerar_abate_estoque == QLatin1String("P")) {
         const QVariant almoxarifado = valorLinha(QStringLiteral("codigo_almoxarifado_producao"));
@@ -284,7 +336,11 @@ void TF_PesagemAbateDetalhe::FormShow()
     Label8->setText(QStringLiteral("0.0"));
     Label19->setText(QStringLiteral("-") + station::formatFixed(valorTara, 1));
     Label22->setText(QStringLiteral("0.0"));
-    Label22->setStyleSheet(QStringLiteral("color: red;"));
+    // Red as the scale cycle paints the weight state, so that its colours replace this one.
+    QPalette vermelho = Label22->palette();
+    vermelho.setColor(QPalette::Window, Qt::red);
+    Label22->setPalette(vermelho);
+    Label22->setAutoFillBackground(true);
     QCoreApplication::processEvents();
     // 17.
     SpeedButton11->setEnabled(false);
@@ -306,8 +362,8 @@ void TF_PesagemAbateDetalhe::FormShow()
         SpinEdit1->setFocus(Qt::OtherFocusReason);
     SpeedButton2->setEnabled(false);
     SpeedButton5->setEnabled(false);
-    nSequencia1 = 0;
-    nSequencia2 = 0;
+    Ciclo->nSequencia1 = 0;
+    Ciclo->nSequencia2 = 0;
     // 19.
     Q_Balanca->close();
     Q_Balanca->setParam(QStringLiteral("codigo_empresa"), codigoEmpresa());
@@ -351,7 +407,7 @@ void TF_PesagemAbateDetalhe::FormShow()
     AtualizaGrids();
     AlinhaCabecalhosCarcaca();
     // 30.
-    atualizar_parametros_pesagem = 1;
+    Ciclo->atualizar_parametros_pesagem = 1;
 }
 
 void TF_PesagemAbateDetalhe::configuraSons()
@@ -376,16 +432,7 @@ void TF_PesagemAbateDetalhe::ConectaDispositivos()
         IniciaCicloBalanca();
         return;
     }
-    if (parametroPeriferico.balancaComunicacao == QLatin1String("I")) {
-        FechaPortaComunicacao(ssClientBalanca);
-        if (AbrePortaComunicacao(ssClientBalanca, parametroPeriferico))
-            VerificaConexaoSocket(*ssClientBalanca);
-    } else if (!parametroPeriferico.PortaComunicacao.isEmpty() &&
-               PortaSerialExiste(parametroPeriferico.PortaComunicacao)) {
-        FechaPortaComunicacao(ComPort);
-        if (AbrePortaComunicacao(ComPort, parametroPeriferico))
-            ComPort->clear();
-    }
+    Ciclo->ConectaDispositivos();
     abrePortaLeitor();
     IniciaCicloBalanca();
 }
@@ -423,7 +470,7 @@ void TF_PesagemAbateDetalhe::B_SairClick()
 
 bool TF_PesagemAbateDetalhe::FormCloseQuery()
 {
-    if (ComPort->isOpen()) {
+    if (ComPort && ComPort->isOpen()) {
         ComPort->clear();
         ComPort->close();
     }
@@ -482,17 +529,19 @@ void TF_PesagemAbateDetalhe::fechaTela()
 
 void TF_PesagemAbateDetalhe::fechaPortasBalanca()
 {
-    if (ComPort->isOpen())
-        FechaPortaComunicacao(ComPort);
-    if (ssClientBalanca->state() != QAbstractSocket::UnconnectedState)
-        FechaPortaComunicacao(ssClientBalanca);
+    if (Ciclo)
+        Ciclo->FechaDispositivos();
 }
 
 void TF_PesagemAbateDetalhe::FormDestroy()
 {
     // Errors while going away are of no use to the operator.
     try {
-        objBalanca.reset();
+        // The cycle holds the panel's widgets: it goes before them.
+        ComPort = nullptr;
+        ssClientBalanca = nullptr;
+        delete Ciclo;
+        Ciclo = nullptr;
         LiberaRastreabilidade();
     } catch (const std::exception& e) {
         qCWarning(lcWeighing) << "releasing the weighing screen:" << e.what();

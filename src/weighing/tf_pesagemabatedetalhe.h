@@ -2,7 +2,6 @@
 
 #include "devices/packet_splitter.h"
 #include "devices/parametrizacao_periferico.h"
-#include "devices/tbalanca.h"
 #include "weighing/tcf_pesagemabatedetalhe.h"
 
 #include <QChar>
@@ -16,6 +15,7 @@ class QSerialPort;
 class QSoundEffect;
 class QTcpSocket;
 class QTimer;
+class CicloPesagem;
 class TF_PesagemAbate;
 
 // The weighing screen of the lot list's current lot, shown maximised and modally by the list. The
@@ -35,9 +35,10 @@ public:
     QDateTime DataAbateEcoTrace;      // the slaughter date
     int CarcacaSelecionada = 0;
 
-    // Non-visual parts.
+    // Non-visual parts. The scale cycle owns the scale links, the parser and the reading state
+    // (Nova_Pesagem, leu_peso1/2, stringbalanca, ...); ComPort and ssClientBalanca name its links.
+    CicloPesagem* Ciclo = nullptr;
     QSerialPort* ComPort = nullptr; // scale
-    station::PacketSplitter ComDataPacketBalanca;
     QTcpSocket* ssClientBalanca = nullptr;
     QSerialPort* ComPortLeitor = nullptr; // badge / barcode reader
     station::PacketSplitter ComDataPacket1;
@@ -57,13 +58,12 @@ public:
     bool utiliza_endereco_rastr = false;
     bool existe_registro_abate = false;
     TParametrizacaoPeriferico parametroPeriferico;
-    std::unique_ptr<TBalanca> objBalanca;
     bool ativarBalanca = false;
     bool pausa_leitura = true;
-    bool Nova_Pesagem = false;
     bool totalizou_lote = false;
-    double nSequencia1 = 0;
-    double nSequencia2 = 0;
+    // The current species' minimum weight (a weight must be above it) and weighing mode.
+    double PesoMinimo = 0;
+    QString pesagem;
     double qde_cabeca = 0;
     double conta_cabeca = 0;
     double ultima_cabeca = 0;
@@ -73,17 +73,8 @@ public:
     bool imprime_total = false;
     int qde_linha = 0;
     int linha = 0;
-    int contador = 0;
-    int atualizar_parametros_pesagem = 0;
-    int vIgnorarInteracoesBufferBalanca = 0;
-    QStringList stringbalanca;
-    QStringList stringbalancaLog;
     int integracaoEcotrece = 0;
     bool gravou = false;
-    bool leu_peso1 = false;
-    bool xleu_peso1 = false;
-    bool leu_peso2 = false;
-    bool xleu_peso2 = false;
     bool gerando_Estorno = false;
     bool ImprimindoEtiquetaPrimeirabanda = false;
     bool vazio = false;
@@ -101,7 +92,12 @@ public:
     // Parameters (weighing_parametros.cpp).
     // Column c of the weighing-parameter rows (the advisor's row first); the integer 0 without a row.
     QVariant ParametroPesagem(const QString& coluna, int ativo);
-    void AtualizaParametrosPesagem();
+    // The scale cycle reloads them without the tare, once the scale empties.
+    void AtualizaParametrosPesagem(bool atualizarTara = true);
+    // PesoMinimo and pesagem from the current species (0 and empty without one).
+    void CarregaPesoMinimo();
+    // The cycle reads the screen's minimum and tare as exact decimals.
+    void SincronizaCiclo();
     void Evento_AtualizaParametrosPesagem();
     void AtualizaDadosPesagem();
     void AtualizaProximoRegistro();
@@ -160,6 +156,7 @@ private:
     // The closing steps after the close question (FormClose's body).
     void fechaTela();
     void ConectaDispositivos();
+    void emprestaTela();
     void abrePortaLeitor();
     void configuraSons();
     void fechaPortasBalanca();

@@ -2,6 +2,8 @@
 // cycle, classification and addressing, labels, the tape report and traceability. Each does here
 // what its feature does when it is not configured, so the screen runs whole without them.
 #include "data/query.h"
+#include "lots/tf_pesagemabate.h"
+#include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QCheckBox>
@@ -10,12 +12,20 @@
 
 void TF_PesagemAbateDetalhe::ConfiguraBalanca()
 {
-    // The scale acquisition cycle sets the frame layout from parametroPeriferico.
+    // The model routines and the serial link read the station's scale row of the lot list.
+    LinhaParametroBalanca linha;
+    TF_PesagemAbate* lista = qobject_cast<TF_PesagemAbate*>(parentWidget());
+    if (!lista)
+        lista = F_PesagemAbate.data();
+    if (lista && lista->Q_Parametro_Balanca->isOpen() && !lista->Q_Parametro_Balanca->isEmpty())
+        linha = LinhaParametroBalanca::fromQuery(*lista->Q_Parametro_Balanca);
+    Ciclo->ConfiguraBalanca(parametroPeriferico, linha, parametroInteiro(QStringLiteral("aguarda_estabilizacao")));
 }
 
 void TF_PesagemAbateDetalhe::IniciaCicloBalanca()
 {
-    // The scale acquisition cycle takes the opened ports from here.
+    // The cycle reads with the species' minimum and the tare in force now.
+    SincronizaCiclo();
 }
 
 void TF_PesagemAbateDetalhe::ConfiguraEnderecamento()

@@ -22,8 +22,11 @@ QVariant TF_PesagemAbateDetalhe::ParametroPesagem(const QString& coluna, int ati
     return consulta.field(0).value();
 }
 
-void TF_PesagemAbateDetalhe::AtualizaParametrosPesagem()
+void TF_PesagemAbateDetalhe::AtualizaParametrosPesagem(bool atualizarTara)
 {
+    // Without the tare and without a weighing discount there is nothing else to reload.
+    if (!atualizarTara)
+        return;
     const QVariant grupo = Q_Especie->isOpen() && !Q_Especie->isEmpty()
                                ? Q_Especie->field(QStringLiteral("id_grupo_especie")).value()
                                : QVariant();
@@ -44,12 +47,22 @@ void TF_PesagemAbateDetalhe::AtualizaParametrosPesagem()
         valorTara = taraInformada;
     else
         valorTara = parametro(QStringLiteral("tara_pesagem_carcaca")).toDouble();
+    SincronizaCiclo();
     // No weighing discount: the discount parameters are never read.
+}
+
+void TF_PesagemAbateDetalhe::CarregaPesoMinimo()
+{
+    const bool comEspecie = Q_Especie->isOpen() && !Q_Especie->isEmpty();
+    PesoMinimo = comEspecie ? Q_Especie->field(QStringLiteral("peso_minimo")).value().toDouble() : 0;
+    pesagem = comEspecie ? Q_Especie->field(QStringLiteral("pesagem")).asString() : QString();
+    SincronizaCiclo();
 }
 
 void TF_PesagemAbateDetalhe::Evento_AtualizaParametrosPesagem()
 {
     AtualizaParametrosPesagem();
+    CarregaPesoMinimo();
     cmbGeneroB->clear();
     for (int i = 0; i < DBLookupComboBox1->count(); ++i)
         cmbGeneroB->addItem(DBLookupComboBox1->itemText(i), DBLookupComboBox1->itemData(i));

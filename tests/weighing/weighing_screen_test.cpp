@@ -4,6 +4,7 @@
 #include "devices/portas.h"
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/num_edit.h"
+#include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 #include "weighing_fixture.h"
 
@@ -38,7 +39,7 @@ TEST_F(WeighingTest, ShowStepLoadsTheLotHeaderAndWeightPanel)
     EXPECT_TRUE(tela.totalizou_lote);
     EXPECT_TRUE(tela.pausa_leitura);
     EXPECT_TRUE(tela.ativarBalanca);
-    EXPECT_EQ(tela.atualizar_parametros_pesagem, 1);
+    EXPECT_EQ(tela.Ciclo->atualizar_parametros_pesagem, 1);
     EXPECT_FALSE(tela.bSelecionaLote->isEnabled());
     EXPECT_FALSE(tela.SpeedButton4->isEnabled());
     EXPECT_TRUE(tela.B_Novo->isHidden());
@@ -80,6 +81,7 @@ TEST_P(TareTest, SpeciesGroupTareBeatsTypedTareWhichBeatsThePlantTare)
     ASSERT_TRUE(tela.Q_Especie->locate(QStringLiteral("descricao"), QStringLiteral("BOI")));
     tela.Evento_AtualizaParametrosPesagem();
     EXPECT_DOUBLE_EQ(tela.valorTara, c.expected);
+    EXPECT_DOUBLE_EQ(tela.Ciclo->valorTara.toDouble(), c.expected);
     EXPECT_EQ(tela.cmbGeneroB->currentText(), tela.DBLookupComboBox1->currentText());
 }
 
@@ -307,8 +309,10 @@ TEST_F(WeighingTest, SerialScaleIsOpenedByTheShowStepAndClosedByLeaving)
     Pty reader(path(QStringLiteral("reader")));
     ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("COM3=") + path(QStringLiteral("scale")),
                                           QStringLiteral("COM4=") + path(QStringLiteral("reader"))}));
-    sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca_item SET comunicacao = 'S', porta = 'COM3', "
-                       "bits_segundos = 4800, bits_dados = 7, bits_parada = 1, paridade = 'Par'"));
+    // The serial scale opens with the station's scale row.
+    sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca_item SET comunicacao = 'S'"));
+    sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca SET porta = 'COM3', bits_segundos = 4800, "
+                       "bits_dados = 7, bits_parada = 1, paridade = 'Par', controle_fluxo = 'Nenhum'"));
     sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = 'COM4', "
                        "bits_segundos_leitor = 19200, bits_dados_leitor = 8, bits_parada_leitor = 1, "
                        "paridade_leitor = 'Nenhum'"));

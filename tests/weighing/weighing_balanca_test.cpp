@@ -1,0 +1,276 @@
+// The weighing screen reading the scale simulator over loopback TCP: the demo station's scale
+// address points at the simulator, the screen's show step connects it and the panel follows it.
+#include "data/query.h"
+#include "devices/decimal.h"
+#include "lots/tf_pesagemabate.h"
+#include "weighing/ciclo_pesagem.h"
+#include "weighing/tf_pesagemabatedetalhe.h"
+#include "weighing_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace {
+
+class ScaleSim
+{
+public:
+    explicit ScaleSim(const QStringList& args)
+    {
+        m_process.setProgram(QStringLiteral(SCALE_SIM_PATH));
+        m_process.setArguments(args);
+        m_process.start();
+        m_process.waitForStarted(5000);
+    }
+    ~ScaleSim()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    // The rest of the first output line starting with prefix, nullopt when none came in time.
+    // The event loop keeps running meanwhile, so the screen keeps reading.
+    std::optional<QString> waitLine(const QString& prefix, int timeoutMs = 5000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (true) {
+            m_out += m_process.readAllStandardOutput();
+            const QList<QByteArray> lines = m_out.split('\n');
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+                if (lines[i].startsWith(prefix.toLatin1()))
+                    return QString::fromLatin1(lines[i].mid(prefix.size()));
+            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+                return std::nullopt;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            m_process.waitForReadyRead(50);
+        }
+    }
+
+    QString errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
+
+private:
+    QProcess m_process;
+    QByteArray m_out;
+};
+
+// Empty, a carcass arriving unstable, settling at 245.5 kg, again and again.
+const char* const kScript = "empty 0.3s\nramp 0 245.5 0.3s unstable\nhold 245.5 1.5s stable\nleave 0.3s\n";
+
+// Runs the event loop until done() or time is up.
+bool runUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+struct Panel
+{
+    QList<EstadoPeso> estados;
+    QStringList liquidos;
+    bool corCerta = true;
+};
+
+class WeighingScaleTest : public WeighingTest
+{
+protected:
+    void SetUp() override
+    {
+        WeighingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        QFile f(path(QStringLiteral("carcass.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kScript);
+        f.close();
+        sim = std::make_unique<ScaleSim>(
+            QStringList{QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--script"),
+                        path(QStringLiteral("carcass.txt")), QStringLiteral("--rate"), QStringLiteral("20"),
+                        QStringLiteral("--loop"), QStringLiteral("--frame-len"), QStringLiteral("25")});
+        const QString address = sim->waitLine(QStringLiteral("tcp ")).value_or(QString());
+        ASSERT_TRUE(address.startsWith(QLatin1String("127.0.0.1:"))) << sim->errors().toStdString();
+        // The demo station's scale row, on the simulator's port.
+        sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca_item SET comunicacao = 'I', ip = '127.0.0.1', "
+                           "ip_porta = %1")
+                .arg(address.section(QLatin1Char(':'), 1).toInt()));
+    }
+
+    void TearDown() override
+    {
+        list.reset();
+        sim.reset();
+        WeighingTest::TearDown();
+    }
+
+    // Records the panel after every reading the screen's cycle processes.
+    void watchPanel(TF_PesagemAbateDetalhe& tela, Panel& o)
+    {
+        QObject::connect(tela.Ciclo, &CicloPesagem::leituraProcessada, tela.Ciclo, [&tela, &o] {
+            const EstadoPeso e = tela.Ciclo->estado();
+            if (o.estados.isEmpty() || o.estados.last() != e)
+                o.estados << e;
+            o.liquidos << tela.Label22->text();
+            const QColor esperada = e == EstadoPeso::Abaixo    ? QColor(Qt::red)
+                                    : e == EstadoPeso::Estavel ? QColor(Qt::green)
+                                                               : QColor(Qt::yellow);
+            o.corCerta = o.corCerta && tela.Label22->palette().color(QPalette::Window) == esperada;
+        });
+    }
+
+    std::unique_ptr<ScaleSim> sim;
+};
+
+TEST_F(WeighingScaleTest, PanelFollowsTheScaleFromTheShowStep)
+{
+    TF_PesagemAbateDetalhe& tela = showScreen();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(tela.ssClientBalanca, tela.Ciclo->ssClientBalanca);
+    ASSERT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
+    // The species' minimum and the tare reach the cycle.
+    EXPECT_GT(tela.PesoMinimo, 0);
+    EXPECT_DOUBLE_EQ(tela.Ciclo->PesoMinimo.toDouble(), tela.PesoMinimo);
+    EXPECT_DOUBLE_EQ(tela.Ciclo->valorTara.toDouble(), tela.valorTara);
+
+    // The show step leaves reading paused: nothing reaches the panel.
+    int lidas = 0;
+    QObject::connect(tela.Ciclo, &CicloPesagem::leituraProcessada, tela.Ciclo, [&lidas] { ++lidas; });
+    runUntil([] { return false; }, 500);
+    EXPECT_EQ(lidas, 0);
+    EXPECT_EQ(tela.Label22->text(), QStringLiteral("0.0"));
+
+    // Reading resumed (as opening a weighing does), without a record in edit: shown, never taken.
+    Panel o;
+    watchPanel(tela, o);
+    tela.pausa_leitura = false;
+    // Reading resumes anywhere in the script: wait for a whole carcass, empty scale to settled.
+    auto carcacaInteira = [&o] {
+        const qsizetype vazia = o.estados.indexOf(EstadoPeso::Abaixo);
+        return vazia >= 0 && o.estados.indexOf(EstadoPeso::Instavel, vazia) > vazia &&
+               o.estados.last() == EstadoPeso::Estavel;
+    };
+    ASSERT_TRUE(runUntil(carcacaInteira, 10000)) << o.liquidos.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(o.corCerta);
+    EXPECT_TRUE(tela.Ciclo->lampadaAcesa());
+    EXPECT_TRUE(tela.LedConfirma->property("aceso").toBool());
+    const station::Decimal liquido = *station::Decimal::fromParts(std::llround((245.5 - tela.valorTara) * 10), 1);
+    EXPECT_EQ(tela.Label22->text(), FormataPeso(liquido));
+    EXPECT_EQ(tela.Label8->text(), QStringLiteral("0245.5"));
+    EXPECT_FALSE(tela.Ciclo->leu_peso1);
+    EXPECT_TRUE(tela.DBEdit2->text().isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(WeighingScaleTest, StableWeightAboveTheMinimumLandsInPeso)
+{
+    sql(QStringLiteral("UPDATE vegra_pec.parametros SET tara_pesagem_carcaca = 2.0"));
+    TF_PesagemAbateDetalhe& tela = showScreen();
+    ASSERT_DOUBLE_EQ(tela.valorTara, 2.0);
+    ASSERT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
+    ASSERT_TRUE(tela.CheckBox2->isChecked());
+    QApplication::setActiveWindow(&tela);
+    tela.Q_Principal->edit();
+    tela.DBEdit2->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(tela.DBEdit2->hasFocus());
+
+    Panel o;
+    watchPanel(tela, o);
+    tela.pausa_leitura = false;
+    ASSERT_TRUE(runUntil([&] { return tela.Ciclo->leu_peso1; }, 10000))
+        << o.liquidos.join(QLatin1Char(' ')).toStdString();
+
+    // The net weight: the scale's 245.5 less the 2.0 tare.
+    EXPECT_DOUBLE_EQ(tela.Q_Principal->field(QStringLiteral("Peso")).value().toDouble(), 243.5);
+    EXPECT_EQ(tela.DBEdit2->text(), QStringLiteral("243.5"));
+    EXPECT_EQ(tela.Label19->text(), QStringLiteral("-2.0"));
+    EXPECT_EQ(o.estados.last(), EstadoPeso::Estavel);
+    EXPECT_TRUE(o.corCerta);
+    // Taken once: the cycle waits for the carcass to leave.
+    EXPECT_FALSE(tela.Ciclo->Nova_Pesagem);
+    EXPECT_TRUE(tela.DBEdit4->hasFocus());
+    tela.Q_Principal->cancel();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(WeighingScaleTest, LeavingClosesTheScaleLink)
+{
+    TF_PesagemAbateDetalhe& tela = showScreen();
+    ASSERT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
+    ASSERT_TRUE(sim->waitLine(QStringLiteral("connected "))) << sim->errors().toStdString();
+    tela.B_Sair->click();
+    EXPECT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::UnconnectedState);
+    // The simulator sees the station hang up.
+    EXPECT_TRUE(sim->waitLine(QStringLiteral("disconnected"))) << sim->errors().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WeighingScaleTest, CarcassNotAboveTheSpeciesMinimumIsShownRedAndNotTaken)
+{
+    sql(QStringLiteral("UPDATE vegra_pec.especie_gado SET peso_minimo = 300"));
+    TF_PesagemAbateDetalhe& tela = showScreen();
+    ASSERT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
+    EXPECT_DOUBLE_EQ(tela.Ciclo->PesoMinimo.toDouble(), 300);
+    QApplication::setActiveWindow(&tela);
+    tela.Q_Principal->edit();
+    tela.DBEdit2->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+
+    Panel o;
+    watchPanel(tela, o);
+    tela.pausa_leitura = false;
+    // Longer than one pass of the script.
+    runUntil([] { return false; }, 3000);
+    ASSERT_FALSE(o.liquidos.isEmpty());
+    EXPECT_EQ(o.estados, QList<EstadoPeso>{EstadoPeso::Abaixo});
+    EXPECT_TRUE(o.corCerta);
+    EXPECT_TRUE(
+        o.liquidos.contains(FormataPeso(*station::Decimal::fromParts(std::llround((245.5 - tela.valorTara) * 10), 1))));
+    EXPECT_FALSE(tela.Ciclo->leu_peso1);
+    EXPECT_TRUE(tela.DBEdit2->text().isEmpty());
+    tela.Q_Principal->cancel();
+}
+
+TEST_F(WeighingTest, ChoosingAnotherSpeciesGivesTheCycleItsMinimum)
+{
+    // Every active species may be chosen.
+    sql(QStringLiteral("UPDATE vegra_pec.parametros SET abate_genero_nao_negociado = 1"));
+    TF_PesagemAbateDetalhe& tela = showScreen();
+    ASSERT_GE(tela.Q_Especie->recordCount(), 2) << "the lot needs two species";
+    for (int row : {1, 0}) {
+        tela.Q_Especie->moveTo(row);
+        const double minimo = scalar(QStringLiteral("SELECT peso_minimo FROM vegra_pec.especie_gado "
+                                                    "WHERE id_especie_gado = $1"),
+                                     {tela.Q_Especie->field(QStringLiteral("id_especie_gado")).value()})
+                                  .toDouble();
+        EXPECT_DOUBLE_EQ(tela.PesoMinimo, minimo);
+        EXPECT_DOUBLE_EQ(tela.Ciclo->PesoMinimo.toDouble(), minimo);
+        EXPECT_EQ(tela.Ciclo->pesagem, tela.Q_Especie->field(QStringLiteral("pesagem")).asString());
+    }
+}
+
+} // namespace
