@@ -9,6 +9,7 @@
 //   LOTLIST_DAYS (365), LOTLIST_HEADS (1500)   the history
 //   LOTLIST_KEEP=1                             keep the two databases afterwards
 //   STATION_SOURCE_DIR                         the project (found from the program's path otherwise)
+#include "bench_plant.h"
 #include "data/data_base.h"
 #include "data/database.h"
 #include "data/globals.h"
@@ -17,46 +18,12 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
-#include <stdexcept>
-#include <unistd.h>
 
 namespace {
-
-QString sourceDir(const char* argv0)
-{
-    const QString env = qEnvironmentVariable("STATION_SOURCE_DIR");
-    if (!env.isEmpty())
-        return env;
-    for (QDir d = QFileInfo(QString::fromLocal8Bit(argv0)).absoluteDir(); !d.isRoot(); d.cdUp()) {
-        if (QFileInfo::exists(d.filePath("scripts/load-db")))
-            return d.absolutePath();
-    }
-    throw std::runtime_error("project folder not found: set STATION_SOURCE_DIR");
-}
-
-void run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(program, args);
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        throw std::runtime_error(QStringLiteral("%1 %2 failed").arg(program, args.join(' ')).toStdString());
-}
-
-void onServer(const QString& statement)
-{
-    db::Database server;
-    server.open(QStringLiteral("dbname=postgres"));
-    server.exec(statement);
-}
 
 // The statements the list runs when it searches, held open like the screen's data sets.
 struct LotList
@@ -98,7 +65,6 @@ struct LotList
 };
 
 std::map<std::string, std::unique_ptr<LotList>> lists;
-std::map<std::string, double> timesMs;
 
 void openTheList(benchmark::State& state, const std::string& plant, int daysBack, int line)
 {
@@ -110,52 +76,20 @@ void openTheList(benchmark::State& state, const std::string& plant, int daysBack
     state.counters["lots"] = rows;
 }
 
-// Keeps each benchmark's time per iteration (the median when repeated).
-class Collector : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !medians.count(r.run_name.function_name))
-                timesMs[r.run_name.function_name] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                medians.insert(r.run_name.function_name);
-                timesMs[r.run_name.function_name] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-private:
-    std::set<std::string> medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const QString root = sourceDir(argv[0]);
-    const QString days = qEnvironmentVariable("LOTLIST_DAYS", QStringLiteral("365"));
-    const QString heads = qEnvironmentVariable("LOTLIST_HEADS", QStringLiteral("1500"));
-    const QString empty = QStringLiteral("lotlist_empty_%1").arg(getpid());
-    const QString year = QStringLiteral("lotlist_year_%1").arg(getpid());
-    const bool keep = qEnvironmentVariable("LOTLIST_KEEP") == QLatin1String("1");
+    const bench::Plant plant(argv[0], "LOTLIST", "lotlist", "lot list", "lot_list_bench");
+    const QString& empty = plant.empty;
+    const QString& year = plant.year;
+    bench::Collector collector;
 
     int status = 0;
     try {
-        std::printf("lot list: loading the demo plant into %s\n", qPrintable(empty));
-        std::fflush(stdout);
-        onServer(QStringLiteral("CREATE DATABASE %1").arg(empty));
-        run(root + "/scripts/load-db", {empty, "--demo"});
-        onServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(year, empty));
-        std::printf("lot list: %s days of %s head a day into %s\n", qPrintable(days), qPrintable(heads),
-                    qPrintable(year));
-        std::fflush(stdout);
-        run(root + "/tools/plant-history/plant-history", {year, "--days", days, "--heads", heads});
-        onServer(QStringLiteral("ANALYZE")); // the demo database's statistics too
+        plant.build();
 
         lists["empty"] = std::make_unique<LotList>(empty);
         lists["year"] = std::make_unique<LotList>(year);
@@ -172,9 +106,9 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("lot_list/history_day_all_lines/year", openTheList, "year", 30, 0)
             ->Unit(benchmark::kMillisecond);
 
-        Collector collector;
         benchmark::RunSpecifiedBenchmarks(&collector);
 
+        std::map<std::string, double>& timesMs = collector.timesMs;
         for (const char* which : {"demo_day", "demo_day_all_lines"}) {
             const std::string e = std::string("lot_list/") + which + "/empty";
             const std::string y = std::string("lot_list/") + which + "/year";
@@ -188,15 +122,7 @@ int main(int argc, char** argv)
     }
     lists.clear();
     setData_Base(nullptr);
-    if (!keep) {
-        for (const QString& name : {year, empty}) {
-            try {
-                onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "lot_list_bench: dropping %s: %s\n", qPrintable(name), e.what());
-            }
-        }
-    }
+    plant.drop();
     benchmark::Shutdown();
     return status;
 }

@@ -10,6 +10,7 @@
 //   SUMMARIES_DAYS (365), SUMMARIES_HEADS (1500)   the history
 //   SUMMARIES_KEEP=1                               keep the two databases afterwards
 //   STATION_SOURCE_DIR                             the project (found from the program's path otherwise)
+#include "bench_plant.h"
 #include "data/data_base.h"
 #include "data/database.h"
 #include "data/query.h"
@@ -18,50 +19,17 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
-
-QString sourceDir(const char* argv0)
-{
-    const QString env = qEnvironmentVariable("STATION_SOURCE_DIR");
-    if (!env.isEmpty())
-        return env;
-    for (QDir d = QFileInfo(QString::fromLocal8Bit(argv0)).absoluteDir(); !d.isRoot(); d.cdUp()) {
-        if (QFileInfo::exists(d.filePath("scripts/load-db")))
-            return d.absolutePath();
-    }
-    throw std::runtime_error("project folder not found: set STATION_SOURCE_DIR");
-}
-
-void run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(program, args);
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        throw std::runtime_error(QStringLiteral("%1 %2 failed").arg(program, args.join(' ')).toStdString());
-}
-
-void onServer(const QString& statement)
-{
-    db::Database server;
-    server.open(QStringLiteral("dbname=postgres"));
-    server.exec(statement);
-}
 
 using Params = std::vector<std::pair<const char*, QVariant>>;
 
@@ -193,7 +161,6 @@ struct Resumos
 
 std::map<std::string, std::unique_ptr<Resumos>> plants;
 std::map<std::string, Lote> lotes;
-std::map<std::string, double> timesMs;
 
 void refresh(benchmark::State& state, const std::string& plant, const std::string& lot, bool withGrid)
 {
@@ -220,27 +187,6 @@ void statement(benchmark::State& state, const std::string& plant, const std::str
     for (auto _ : state)
         passos.at(index).second();
 }
-
-// Keeps each benchmark's time per iteration (the median when repeated).
-class Collector : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !medians.count(r.run_name.function_name))
-                timesMs[r.run_name.function_name] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                medians.insert(r.run_name.function_name);
-                timesMs[r.run_name.function_name] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-private:
-    std::set<std::string> medians;
-};
 
 // The demo day's first started lot on line 1: begun, with heads still to weigh.
 qlonglong loteIniciado(db::Database& database)
@@ -285,25 +231,15 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const QString root = sourceDir(argv[0]);
-    const QString days = qEnvironmentVariable("SUMMARIES_DAYS", QStringLiteral("365"));
-    const QString heads = qEnvironmentVariable("SUMMARIES_HEADS", QStringLiteral("1500"));
-    const QString empty = QStringLiteral("summaries_empty_%1").arg(getpid());
-    const QString year = QStringLiteral("summaries_year_%1").arg(getpid());
-    const bool keep = qEnvironmentVariable("SUMMARIES_KEEP") == QLatin1String("1");
+    const bench::Plant plant(argv[0], "SUMMARIES", "summaries", "weighing summaries", "weighing_summaries_bench");
+    const QString& empty = plant.empty;
+    const QString& year = plant.year;
+    const QString& days = plant.days;
+    bench::Collector collector;
 
     int status = 0;
     try {
-        std::printf("weighing summaries: loading the demo plant into %s\n", qPrintable(empty));
-        std::fflush(stdout);
-        onServer(QStringLiteral("CREATE DATABASE %1").arg(empty));
-        run(root + "/scripts/load-db", {empty, "--demo"});
-        onServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(year, empty));
-        std::printf("weighing summaries: %s days of %s head a day into %s\n", qPrintable(days), qPrintable(heads),
-                    qPrintable(year));
-        std::fflush(stdout);
-        run(root + "/tools/plant-history/plant-history", {year, "--days", days, "--heads", heads});
-        onServer(QStringLiteral("ANALYZE"));
+        plant.build();
         {
             db::Database y;
             y.open(QStringLiteral("dbname=%1").arg(year));
@@ -354,9 +290,9 @@ int main(int argc, char** argv)
                     ->UseRealTime();
         }
 
-        Collector collector;
         benchmark::RunSpecifiedBenchmarks(&collector);
 
+        std::map<std::string, double>& timesMs = collector.timesMs;
         std::vector<std::string> which = {"refresh", "refresh_with_carcass_grid"};
         for (const auto& n : nomes)
             which.push_back(n.first);
@@ -373,15 +309,7 @@ int main(int argc, char** argv)
     }
     plants.clear();
     setData_Base(nullptr);
-    if (!keep) {
-        for (const QString& name : {year, empty}) {
-            try {
-                onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "weighing_summaries_bench: dropping %s: %s\n", qPrintable(name), e.what());
-            }
-        }
-    }
+    plant.drop();
     benchmark::Shutdown();
     return status;
 }

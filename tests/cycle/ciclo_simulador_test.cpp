@@ -1,57 +1,16 @@
 // The scale simulator, run as people run it, feeds the cycle through a real pseudo-terminal and a
 // real loopback TCP connection; the panel and the weight edit are real widgets.
 #include "cycle_fixture.h"
+#include "support/scale_sim_process.h"
 
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
-
-class ScaleSim
-{
-public:
-    explicit ScaleSim(const QStringList& args)
-    {
-        m_process.setProgram(QStringLiteral(SCALE_SIM_PATH));
-        m_process.setArguments(args);
-        m_process.start();
-        m_process.waitForStarted(5000);
-    }
-    ~ScaleSim()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    QString waitLine(const QString& prefix, int timeoutMs = 5000)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        while (true) {
-            m_out += m_process.readAllStandardOutput();
-            const QList<QByteArray> lines = m_out.split('\n');
-            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-                if (lines[i].startsWith(prefix.toLatin1()))
-                    return QString::fromLatin1(lines[i].mid(prefix.size()));
-            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
-                return QString();
-            m_process.waitForReadyRead(100);
-        }
-    }
-
-    QString errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
-
-private:
-    QProcess m_process;
-    QByteArray m_out;
-};
 
 // Empty, a carcass arriving unstable, settling at 245.5 kg.
 const char* const kScript = "empty 0.3s\nramp 0 245.5 0.3s unstable\nhold 245.5 1.5s stable\n";
@@ -120,7 +79,7 @@ TEST(CycleWithSimulator, PseudoTerminal)
     const QString link = dir.filePath(QStringLiteral("COM7"));
     ScaleSim sim({QStringLiteral("--pty"), QStringLiteral("--link"), link, QStringLiteral("--script"), writeScript(dir),
                   QStringLiteral("--rate"), QStringLiteral("20"), QStringLiteral("--loop")});
-    ASSERT_FALSE(sim.waitLine(QStringLiteral("link ")).isEmpty()) << sim.errors().toStdString();
+    ASSERT_FALSE(sim.waitText(QStringLiteral("link ")).isEmpty()) << sim.errors().toStdString();
 
     CycleFixture f;
     f.ciclo.PesoMinimo = dec("10");
@@ -170,7 +129,7 @@ TEST(CycleWithSimulator, LoopbackTcp)
     ScaleSim sim({QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--script"), writeScript(dir),
                   QStringLiteral("--rate"), QStringLiteral("20"), QStringLiteral("--loop"),
                   QStringLiteral("--frame-len"), QStringLiteral("25")});
-    const QString address = sim.waitLine(QStringLiteral("tcp "));
+    const QString address = sim.waitText(QStringLiteral("tcp "));
     ASSERT_TRUE(address.startsWith(QLatin1String("127.0.0.1:"))) << sim.errors().toStdString();
 
     CycleFixture f;

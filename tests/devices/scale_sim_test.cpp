@@ -1,12 +1,12 @@
 #include "devices/packet_splitter.h"
 #include "devices/tbalanca.h"
 #include "frames.h"
+#include "support/scale_sim_process.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <fcntl.h>
@@ -142,48 +142,6 @@ TEST(ScaleSimFrames, EveryStationLayoutReadsItsFrames)
     }
 }
 
-// The simulator as a separate process, as people run it.
-class ScaleSim
-{
-public:
-    explicit ScaleSim(const QStringList& args)
-    {
-        m_process.setProgram(QStringLiteral(SCALE_SIM_PATH));
-        m_process.setArguments(args);
-        m_process.start();
-        m_process.waitForStarted(5000);
-    }
-    ~ScaleSim()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    // The rest of the first stdout line that starts with prefix, waiting up to timeoutMs.
-    QString waitLine(const QString& prefix, int timeoutMs = 5000)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        while (true) {
-            m_out += m_process.readAllStandardOutput();
-            const QList<QByteArray> lines = m_out.split('\n');
-            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-                if (lines[i].startsWith(prefix.toLatin1()))
-                    return QString::fromLatin1(lines[i].mid(prefix.size()));
-            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
-                return QString();
-            m_process.waitForReadyRead(100);
-        }
-    }
-
-    QProcess& process() { return m_process; }
-
-private:
-    QProcess m_process;
-    QByteArray m_out;
-};
-
 const char* const carcassScriptText = "ramp 0 245.5 0.2s unstable\nhold 245.5 0.6s stable\n";
 
 QString writeScript(const QTemporaryDir& dir)
@@ -201,9 +159,9 @@ TEST(ScaleSimProcess, PseudoTerminalFramesReachTheParserAndTheDisplayFrameIsPrin
     const QString link = dir.filePath(QStringLiteral("COM3"));
     ScaleSim sim({QStringLiteral("--pty"), QStringLiteral("--link"), link, QStringLiteral("--script"), writeScript(dir),
                   QStringLiteral("--rate"), QStringLiteral("50"), QStringLiteral("--loop")});
-    const QString device = sim.waitLine(QStringLiteral("pty "));
+    const QString device = sim.waitText(QStringLiteral("pty "));
     ASSERT_FALSE(device.isEmpty()) << sim.process().readAllStandardError().toStdString();
-    ASSERT_EQ(sim.waitLine(QStringLiteral("link ")), link + QStringLiteral(" -> ") + device);
+    ASSERT_EQ(sim.waitText(QStringLiteral("link ")), link + QStringLiteral(" -> ") + device);
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), device);
 
     // Opened through the link, as the port resolver would.
@@ -246,7 +204,7 @@ TEST(ScaleSimProcess, PseudoTerminalFramesReachTheParserAndTheDisplayFrameIsPrin
     // What the station sends back is printed.
     const QByteArray display = "\x02  245.5    1.5 000012342\x03";
     ASSERT_EQ(::write(fd, display.constData(), display.size()), display.size());
-    EXPECT_EQ(sim.waitLine(QStringLiteral("display ")), QStringLiteral("peso=245.5 tara=1.5 lote=00001234"));
+    EXPECT_EQ(sim.waitText(QStringLiteral("display ")), QStringLiteral("peso=245.5 tara=1.5 lote=00001234"));
     ::close(fd);
 
     sim.process().terminate();
@@ -260,7 +218,7 @@ TEST(ScaleSimProcess, TcpFramesAssembleAndParse)
     ScaleSim sim({QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--script"), writeScript(dir),
                   QStringLiteral("--rate"), QStringLiteral("50"), QStringLiteral("--loop"),
                   QStringLiteral("--frame-len"), QStringLiteral("25")});
-    const QString address = sim.waitLine(QStringLiteral("tcp "));
+    const QString address = sim.waitText(QStringLiteral("tcp "));
     ASSERT_TRUE(address.startsWith(QLatin1String("127.0.0.1:"))) << address.toStdString();
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(address.section(QLatin1Char(':'), 1).toUInt()));
@@ -299,7 +257,7 @@ TEST(ScaleSimProcess, TruTestAnswersPollsAndThreeAnswersMakeAReading)
     ScaleSim sim({QStringLiteral("--layout"), QStringLiteral("bracketed"), QStringLiteral("--tcp"),
                   QStringLiteral("127.0.0.1:0"), QStringLiteral("--script"), writeScript(dir),
                   QStringLiteral("--loop")});
-    const QString address = sim.waitLine(QStringLiteral("tcp "));
+    const QString address = sim.waitText(QStringLiteral("tcp "));
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(address.section(QLatin1Char(':'), 1).toUInt()));
     ASSERT_TRUE(socket.waitForConnected(5000));
@@ -321,7 +279,7 @@ TEST(ScaleSimProcess, TruTestAnswersPollsAndThreeAnswersMakeAReading)
         }
     }
     EXPECT_TRUE(reading);
-    EXPECT_FALSE(sim.waitLine(QStringLiteral("poll ")).isEmpty());
+    EXPECT_FALSE(sim.waitText(QStringLiteral("poll ")).isEmpty());
 }
 
 } // namespace

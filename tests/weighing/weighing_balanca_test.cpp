@@ -3,70 +3,25 @@
 #include "data/query.h"
 #include "devices/decimal.h"
 #include "lots/tf_pesagemabate.h"
+#include "support/scale_sim_process.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 #include "weighing_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <functional>
-#include <optional>
 
 namespace {
-
-class ScaleSim
-{
-public:
-    explicit ScaleSim(const QStringList& args)
-    {
-        m_process.setProgram(QStringLiteral(SCALE_SIM_PATH));
-        m_process.setArguments(args);
-        m_process.start();
-        m_process.waitForStarted(5000);
-    }
-    ~ScaleSim()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    // The rest of the first output line starting with prefix, nullopt when none came in time.
-    // The event loop keeps running meanwhile, so the screen keeps reading.
-    std::optional<QString> waitLine(const QString& prefix, int timeoutMs = 5000)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        while (true) {
-            m_out += m_process.readAllStandardOutput();
-            const QList<QByteArray> lines = m_out.split('\n');
-            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-                if (lines[i].startsWith(prefix.toLatin1()))
-                    return QString::fromLatin1(lines[i].mid(prefix.size()));
-            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
-                return std::nullopt;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            m_process.waitForReadyRead(50);
-        }
-    }
-
-    QString errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
-
-private:
-    QProcess m_process;
-    QByteArray m_out;
-};
 
 // Empty, a carcass arriving unstable, settling at 245.5 kg, again and again.
 const char* const kScript = "empty 0.3s\nramp 0 245.5 0.3s unstable\nhold 245.5 1.5s stable\nleave 0.3s\n";
