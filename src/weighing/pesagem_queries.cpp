@@ -226,12 +226,12 @@ QStringList Q_Total()
 QStringList Q_TotalDia()
 {
     return QStringList{
-        QStringLiteral("SELECT coalesce(sum(X.cabecas), 0) AS \"CABECAS\","),
+        // The per-lot counts are summed once; the remaining heads are derived from the sums.
+        QStringLiteral("SELECT T.\"CABECAS\", T.\"PESADAS\", T.\"GRAXARIA\","),
+        QStringLiteral("       T.\"CABECAS\" - T.\"PESADAS\" - T.\"GRAXARIA\" AS \"RESTANTES\""),
+        QStringLiteral("  FROM (SELECT coalesce(sum(X.cabecas), 0) AS \"CABECAS\","),
         QStringLiteral("       coalesce(sum(X.pesadas), 0) AS \"PESADAS\","),
-        QStringLiteral("       coalesce(sum(X.graxaria), 0) AS \"GRAXARIA\","),
-        QStringLiteral(
-            "       coalesce(sum(X.cabecas), 0) - coalesce(sum(X.pesadas), 0) - coalesce(sum(X.graxaria), 0) "
-            "AS \"RESTANTES\""),
+        QStringLiteral("       coalesce(sum(X.graxaria), 0) AS \"GRAXARIA\""),
         QStringLiteral("  FROM (SELECT (SELECT coalesce(sum(LC.quantidade), 0)"),
         QStringLiteral("                  FROM vegra_pec.lote_abate_curral LC"),
         QStringLiteral("                 WHERE LC.id_lote_abate = L.id_lote_abate) AS cabecas,"),
@@ -244,7 +244,7 @@ QStringList Q_TotalDia()
         QStringLiteral(
             "          JOIN vegra_pec.ordem_compra_gado O ON O.id_ordem_compra_gado = L.id_ordem_compra_gado"),
         QStringLiteral("         WHERE L.data = CAST(:data_abate AS date)"),
-        QStringLiteral("           AND O.id_linha_producao = CAST(:id_linha_producao AS integer)) X"),
+        QStringLiteral("           AND O.id_linha_producao = CAST(:id_linha_producao AS integer)) X) T"),
     };
 }
 
