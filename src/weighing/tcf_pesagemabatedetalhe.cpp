@@ -241,14 +241,15 @@ void TCF_PesagemAbateDetalhe::buildClassification()
     auto* lists = new QFormLayout;
     DBLookupComboBox1 = combo(tabCarcaca1, "DBLookupComboBox1");
     DBLookupComboBox2 = combo(tabCarcaca1, "DBLookupComboBox2");
+    DBLookupComboBox5 = combo(tabCarcaca1, "DBLookupComboBox5");
     DBLookupComboBox3 = combo(tabCarcaca1, "DBLookupComboBox3");
     DBLookupComboBox4 = combo(tabCarcaca1, "DBLookupComboBox4");
-    DBLookupComboBox5 = combo(tabCarcaca1, "DBLookupComboBox5");
+    lblEndereco = label(tabCarcaca1, "lblEndereco");
     lists->addRow(label(tabCarcaca1, "Label13"), DBLookupComboBox1);
     lists->addRow(label(tabCarcaca1, "Label14"), DBLookupComboBox2);
-    lists->addRow(label(tabCarcaca1, "Label15"), DBLookupComboBox3);
-    lists->addRow(label(tabCarcaca1, "Label16"), DBLookupComboBox4);
-    lists->addRow(label(tabCarcaca1, "Label18"), DBLookupComboBox5);
+    lists->addRow(label(tabCarcaca1, "Label15"), DBLookupComboBox5);
+    lists->addRow(label(tabCarcaca1, "Label16"), DBLookupComboBox3);
+    lists->addRow(lblEndereco, DBLookupComboBox4);
     sideA->addLayout(lists, 2);
 
     pnlControleRastreabilidade = panel(tabCarcaca1, "pnlControleRastreabilidade");
@@ -263,25 +264,52 @@ void TCF_PesagemAbateDetalhe::buildClassification()
     trace->addRow(label(pnlControleRastreabilidade, "lblOcorrencia"), cmbOcorrencia);
     sideA->addWidget(pnlControleRastreabilidade, 2);
 
-    grpCamara = named(new QGroupBox(tabCarcaca1), "grpCamara");
-    auto* chamber = new QVBoxLayout(grpCamara);
-    lblCapacidade = label(grpCamara, "lblCapacidade");
-    lblEnderecadas = label(grpCamara, "lblEnderecadas");
-    lblRestantes = label(grpCamara, "lblRestantes");
-    chamber->addWidget(lblCapacidade);
-    chamber->addWidget(lblEnderecadas);
-    chamber->addWidget(lblRestantes);
+    auto camara = [this](QWidget* pai, const char* nome, const char* sufixo, QLabel*& camaraLbl, QLabel*& cap,
+                         QLabel*& end, QLabel*& rest) {
+        auto* grupo = named(new QGroupBox(pai), nome);
+        auto* linhas = new QVBoxLayout(grupo);
+        const QByteArray s(sufixo);
+        camaraLbl = label(grupo, ("lblCamara" + s).constData());
+        cap = label(grupo, ("lblCapacidade" + s).constData());
+        end = label(grupo, ("lblEnderecadas" + s).constData());
+        rest = label(grupo, ("lblRestantes" + s).constData());
+        for (QLabel* l : {camaraLbl, cap, end, rest})
+            linhas->addWidget(l);
+        return grupo;
+    };
+    grpCamara = camara(tabCarcaca1, "grpCamara", "", lblCamara, lblCapacidade, lblEnderecadas, lblRestantes);
     sideA->addWidget(grpCamara, 1);
 
-    auto* sideB = new QFormLayout(tabCarcaca2);
+    auto* sideB = new QHBoxLayout(tabCarcaca2);
+    auto* listsB = new QFormLayout;
     cmbGeneroB = combo(tabCarcaca2, "cmbGeneroB");
+    cmbDestinoB = combo(tabCarcaca2, "cmbDestinoB");
     cmbTipificacaoB = combo(tabCarcaca2, "cmbTipificacaoB");
     cmbQualidadeB = combo(tabCarcaca2, "cmbQualidadeB");
-    cmbEnderecoB = combo(tabCarcaca2, "cmbEnderecoB");
-    sideB->addRow(label(tabCarcaca2, "lblGeneroB"), cmbGeneroB);
-    sideB->addRow(label(tabCarcaca2, "lblTipificacaoB"), cmbTipificacaoB);
-    sideB->addRow(label(tabCarcaca2, "lblQualidadeB"), cmbQualidadeB);
-    sideB->addRow(label(tabCarcaca2, "lblEnderecoB"), cmbEnderecoB);
+    listsB->addRow(label(tabCarcaca2, "lblGeneroB"), cmbGeneroB);
+    listsB->addRow(label(tabCarcaca2, "lblDestinoB"), cmbDestinoB);
+    listsB->addRow(label(tabCarcaca2, "lblTipificacaoB"), cmbTipificacaoB);
+    listsB->addRow(label(tabCarcaca2, "lblQualidadeB"), cmbQualidadeB);
+    pnlEnderecoB = panel(tabCarcaca2, "pnlEnderecoB");
+    auto* enderecoB = new QFormLayout(pnlEnderecoB);
+    cmdEnderecoBD2 = combo(pnlEnderecoB, "cmdEnderecoBD2");
+    enderecoB->addRow(label(pnlEnderecoB, "lblEnderecoB"), cmdEnderecoBD2);
+    listsB->addRow(pnlEnderecoB);
+    sideB->addLayout(listsB, 2);
+
+    pnlControleRastreabilidadeB = panel(tabCarcaca2, "pnlControleRastreabilidadeB");
+    auto* traceB = new QFormLayout(pnlControleRastreabilidadeB);
+    cmbRacaB = combo(pnlControleRastreabilidadeB, "cmbRacaB");
+    cmbIdadeB = combo(pnlControleRastreabilidadeB, "cmbIdadeB");
+    cmbMercadoB = combo(pnlControleRastreabilidadeB, "cmbMercadoB");
+    cmbOcorrenciaB = combo(pnlControleRastreabilidadeB, "cmbOcorrenciaB");
+    traceB->addRow(label(pnlControleRastreabilidadeB, "lblRacaB"), cmbRacaB);
+    traceB->addRow(label(pnlControleRastreabilidadeB, "lblIdadeB"), cmbIdadeB);
+    traceB->addRow(label(pnlControleRastreabilidadeB, "lblMercadoB"), cmbMercadoB);
+    traceB->addRow(label(pnlControleRastreabilidadeB, "lblOcorrenciaB"), cmbOcorrenciaB);
+    sideB->addWidget(pnlControleRastreabilidadeB, 2);
+    grpCamaraB = camara(tabCarcaca2, "grpCamaraB", "B", lblCamaraB, lblCapacidadeB, lblEnderecadasB, lblRestantesB);
+    sideB->addWidget(grpCamaraB, 1);
 
     PageControl1->addTab(tabCarcaca1, QString());
     PageControl1->addTab(tabCarcaca2, QString());
@@ -453,20 +481,25 @@ void TCF_PesagemAbateDetalhe::retranslateUi()
 
     PageControl1->setTabText(PageControl1->indexOf(tabCarcaca1), tr("Carcaça #1"));
     PageControl1->setTabText(PageControl1->indexOf(tabCarcaca2), tr("Carcaça #2"));
-    findChild<QLabel*>(QStringLiteral("Label13"))->setText(tr("Espécie"));
+    findChild<QLabel*>(QStringLiteral("Label13"))->setText(tr("Gênero"));
     findChild<QLabel*>(QStringLiteral("Label14"))->setText(tr("Destino"));
     findChild<QLabel*>(QStringLiteral("Label15"))->setText(tr("Tipificação"));
     findChild<QLabel*>(QStringLiteral("Label16"))->setText(tr("Qualidade"));
-    findChild<QLabel*>(QStringLiteral("Label18"))->setText(tr("Endereço"));
-    findChild<QLabel*>(QStringLiteral("lblRaca"))->setText(tr("Raça"));
-    findChild<QLabel*>(QStringLiteral("lblIdade"))->setText(tr("Idade"));
-    findChild<QLabel*>(QStringLiteral("lblMercado"))->setText(tr("Mercado"));
-    findChild<QLabel*>(QStringLiteral("lblOcorrencia"))->setText(tr("Ocorrência"));
+    lblEndereco->setText(tr("Endereçamento <F8>"));
+    for (const char* sufixo : {"", "B"}) {
+        const QString s = QString::fromLatin1(sufixo);
+        findChild<QLabel*>(QStringLiteral("lblRaca") + s)->setText(tr("Raça"));
+        findChild<QLabel*>(QStringLiteral("lblIdade") + s)->setText(tr("Idade"));
+        findChild<QLabel*>(QStringLiteral("lblMercado") + s)->setText(tr("Mercado"));
+        findChild<QLabel*>(QStringLiteral("lblOcorrencia") + s)->setText(tr("Ocorrência"));
+    }
     grpCamara->setTitle(tr("Câmara"));
-    findChild<QLabel*>(QStringLiteral("lblGeneroB"))->setText(tr("Espécie"));
-    findChild<QLabel*>(QStringLiteral("lblTipificacaoB"))->setText(tr("Destino"));
+    grpCamaraB->setTitle(tr("Câmara"));
+    findChild<QLabel*>(QStringLiteral("lblGeneroB"))->setText(tr("Gênero"));
+    findChild<QLabel*>(QStringLiteral("lblDestinoB"))->setText(tr("Destino"));
+    findChild<QLabel*>(QStringLiteral("lblTipificacaoB"))->setText(tr("Tipificação"));
     findChild<QLabel*>(QStringLiteral("lblQualidadeB"))->setText(tr("Qualidade"));
-    findChild<QLabel*>(QStringLiteral("lblEnderecoB"))->setText(tr("Endereço"));
+    findChild<QLabel*>(QStringLiteral("lblEnderecoB"))->setText(tr("Endereçamento"));
     btnClassficacaoAntesAbate->setText(tr("Ok"));
 
     SpeedButton1->setText(tr("&Abrir Pesagem"));

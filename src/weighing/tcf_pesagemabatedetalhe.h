@@ -82,24 +82,39 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget* tabCarcaca1 = nullptr;
     QWidget* tabCarcaca2 = nullptr;
-    QComboBox* DBLookupComboBox1 = nullptr; // species (side A)
-    QComboBox* DBLookupComboBox2 = nullptr; // typification of cattle ("Destino")
-    QComboBox* DBLookupComboBox3 = nullptr; // carcass typification
-    QComboBox* DBLookupComboBox4 = nullptr; // quality
-    QComboBox* DBLookupComboBox5 = nullptr; // chamber address
+    QComboBox* DBLookupComboBox1 = nullptr; // "Gênero": species (banda A)
+    QComboBox* DBLookupComboBox2 = nullptr; // "Destino": typification of cattle
+    QComboBox* DBLookupComboBox5 = nullptr; // "Tipificação": carcass typification
+    QComboBox* DBLookupComboBox3 = nullptr; // "Qualidade"
+    QComboBox* DBLookupComboBox4 = nullptr; // "Endereçamento": chamber address
+    QLabel* lblEndereco = nullptr;          // "Endereçamento <F8>"
     QFrame* pnlControleRastreabilidade = nullptr;
     QComboBox* cmbRaca = nullptr;
     QComboBox* cmbIdade = nullptr;
     QComboBox* cmbMercado = nullptr;
     QComboBox* cmbOcorrencia = nullptr;
-    QGroupBox* grpCamara = nullptr;
+    QGroupBox* grpCamara = nullptr; // "Câmara" of banda A
+    QLabel* lblCamara = nullptr;
     QLabel* lblCapacidade = nullptr;
     QLabel* lblEnderecadas = nullptr;
     QLabel* lblRestantes = nullptr;
-    QComboBox* cmbGeneroB = nullptr; // species (side B)
+    // Banda B: its own typification of cattle, quality and address; the others mirror banda A.
+    QComboBox* cmbGeneroB = nullptr;
+    QComboBox* cmbDestinoB = nullptr;
     QComboBox* cmbTipificacaoB = nullptr;
     QComboBox* cmbQualidadeB = nullptr;
-    QComboBox* cmbEnderecoB = nullptr;
+    QFrame* pnlEnderecoB = nullptr; // banda B address panel
+    QComboBox* cmdEnderecoBD2 = nullptr;
+    QGroupBox* grpCamaraB = nullptr;
+    QLabel* lblCamaraB = nullptr;
+    QLabel* lblCapacidadeB = nullptr;
+    QLabel* lblEnderecadasB = nullptr;
+    QLabel* lblRestantesB = nullptr;
+    QFrame* pnlControleRastreabilidadeB = nullptr;
+    QComboBox* cmbRacaB = nullptr;
+    QComboBox* cmbIdadeB = nullptr;
+    QComboBox* cmbMercadoB = nullptr;
+    QComboBox* cmbOcorrenciaB = nullptr;
 
     // Action bar.
     QFrame* ToolBar2 = nullptr;

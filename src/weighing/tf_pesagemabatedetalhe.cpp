@@ -64,8 +64,11 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
 
     connect(chkManterMesmaClassificacao, &QCheckBox::clicked, this,
             [this] { station::guard([this] { chkManterMesmaClassificacaoClick(); }); });
+    criaListasClassificacao();
+    criaListasEnderecamento();
     armaEventosEspecie();
-    Q_Principal->afterOpen = [this](db::Query&) { Q_PrincipalAfterOpen(); };
+    criaRegistroCarcaca();
+    criaTeclado();
     FormCreate();
 }
 

@@ -11,10 +11,25 @@
 #include <memory>
 #include <optional>
 
+namespace station {
+class LookupCombo;
+}
+
+// The last carcass number handed out in the lot open on the weighing screen.
+extern double UltimoNumeroCarcaca;
+
+// A weight class found for a total weight.
+struct ClassePeso
+{
+    qlonglong id = 0;
+    QString descricao;
+};
+
 class QSerialPort;
 class QSoundEffect;
 class QTcpSocket;
 class QTimer;
+class QLineEdit;
 class CicloPesagem;
 class TF_PesagemAbate;
 
@@ -123,16 +138,123 @@ public:
     QVariant parametro(const QString& campo) const;
     int parametroInteiro(const QString& campo) const;
 
-    // Steps whose behaviour belongs to other features (scale cycle, classification, labels, tape
-    // report, traceability); each does what its feature does when it is not configured.
+    // ---- the carcass record (registro_carcaca.cpp) ----
+    int peso = 0; // 1 after a first weight, 2 after a second (selects what EnviaDados sends)
+    db::Query* Q_PegaTotal = nullptr;
+    // Wires Q_Principal's events and update statements (constructor).
+    void criaRegistroCarcaca();
+    // Reopens Q_Principal for the lot and this station.
+    void AbreRegistrosPesagem();
+    // "&Abrir Pesagem".
+    void SpeedButton1Click();
+    void Q_PrincipalAfterInsert();
+    void Q_PrincipalBeforePost();
+    void Q_PrincipalAfterPost();
+    void Q_PrincipalUpdateError(const QString& mensagem);
+    // True (after its warning) when every head of the lot is weighed.
+    bool LoteCompleto();
+    void RegistraPrimeiroPeso();
+    void ClassificaPrimeiraBanda();
+    void RegistraSegundoPeso();
+    void B_GravaClick();
+    void B_NovoClick();
+    // The remote-display frame for a weight, tare and lot, and its sending on the scale port.
+    static QByteArray QuadroEnviaDados(double peso, double tara, qlonglong lote);
+    void EnviaDados();
+    static bool TestaReal(const QString& linha);
+    // Starts a new record (append) when the data set is open and not editing.
+    void IniciaRegistro();
+    // The record is being edited or inserted.
+    bool registroEmEdicao() const;
+    // The record's values into the four number/weight edits.
+    void MostraRegistro();
+
+    // ---- classification (classificacao.cpp) ----
+    db::Query* Q_SiglaTipificacao = nullptr;
+    db::Query* Q_SiglaTipificacaoBD2 = nullptr;
+    db::Query* Q_TipificacaoCarcaca = nullptr;
+    db::Query* Q_QualidadeCarcaca = nullptr;
+    db::Query* Q_QualidadeCarcacaBD2 = nullptr;
+    db::Query* Q_Raca = nullptr;
+    db::Query* Q_Idade = nullptr;
+    db::Query* Q_Mercado = nullptr;
+    db::Query* Q_Ocorrencia = nullptr;
+    db::Query* Q_ClassifPeso = nullptr;
+    db::Query* Q_ClassificacaoPesagem = nullptr;
+    // The lookups: the current selection of each is what the record steps read.
+    station::LookupCombo* lkEspecie = nullptr;     // DBLookupComboBox1 on Q_Especie
+    station::LookupCombo* lkDestino = nullptr;     // DBLookupComboBox2 on Q_SiglaTipificacao
+    station::LookupCombo* lkTipificacao = nullptr; // DBLookupComboBox5 on Q_TipificacaoCarcaca
+    station::LookupCombo* lkQualidade = nullptr;   // DBLookupComboBox3 on Q_QualidadeCarcaca
+    station::LookupCombo* lkRaca = nullptr;
+    station::LookupCombo* lkIdade = nullptr;
+    station::LookupCombo* lkMercado = nullptr;
+    station::LookupCombo* lkOcorrencia = nullptr;
+    station::LookupCombo* lkEspecieB = nullptr;     // cmbGeneroB, mirror of banda A
+    station::LookupCombo* lkDestinoB = nullptr;     // cmbDestinoB on Q_SiglaTipificacaoBD2
+    station::LookupCombo* lkTipificacaoB = nullptr; // mirror
+    station::LookupCombo* lkQualidadeB = nullptr;   // cmbQualidadeB on Q_QualidadeCarcacaBD2
+    station::LookupCombo* lkRacaB = nullptr;        // mirrors
+    station::LookupCombo* lkIdadeB = nullptr;
+    station::LookupCombo* lkMercadoB = nullptr;
+    station::LookupCombo* lkOcorrenciaB = nullptr;
+    void criaListasClassificacao();
+    // 0: the screen is shown (reopen the species list); 1: a new carcass (suggest the next species).
+    void atualiza_especie_combo(int p_atualiza);
+    void AbreListasClassificacao();
+    // Preload of the next slaughter record's classification (part of AtualizaDadosPesagem).
+    void PreCarregaClassificacao();
+    // The banda B copy is due (option checked and visible, or hidden).
+    bool copiaBandaBDevida() const;
+    void CopiaClassificacaoBandaB();
+    void chkManterMesmaClassificacaoClick();
+    void DBLookupComboBox1Exit();
+    void DBLookupComboBox2Exit();
+    void DBLookupComboBox3Exit();
+    void DBLookupComboBox4Exit();
+    void Q_PrincipalAfterEdit();
+    void AplicaClassificacaoFinal();
+    // Q_ClassifPeso: the first class whose bounds (inclusive) hold the weight; nullopt without one.
+    std::optional<ClassePeso> ClassificacaoPorPeso(double pesoTotal, qlonglong idEspecie, int codigoEmpresa);
+    // Gates run on entering the first-weight edit: true = weighing may go on.
+    bool VerificaRegistrosClassificados();
+    bool VerificaSequenciaCarcaca();
+    void btnClassficacaoAntesAbateClick();
+    void TimerRegistroSemClassificacaoTimer();
+
+    // ---- chamber addressing (enderecamento.cpp) ----
+    db::Query* Q_EnderecamentoBD2 = nullptr;
+    db::Query* Q_Camara = nullptr;
+    station::LookupCombo* lkEndereco = nullptr;  // DBLookupComboBox4 on Q_Enderecamento
+    station::LookupCombo* lkEnderecoB = nullptr; // cmdEnderecoBD2 on Q_EnderecamentoBD2
+    void criaListasEnderecamento();
+    void ConfiguraEnderecamento();
+    // Opens both address lists for the production warehouse and the lot date, first rows selected.
+    void AbreListasEnderecamento();
+    // Rereads Q_Camara for the address shown and fills both "Câmara" boxes.
+    void AtualizaCamara();
+    // After a stored carcass: true when the chamber is full (message shown, lists reset, focus moved).
+    bool CapacidadeCamaraEsgotada();
+    // Throws db::Error with the rule's message when the address may not take the carcass.
+    void ValidaEnderecamento(qlonglong idEspecie, const QVariant& idEndereco);
+    void DBLookupComboBox4CloseUp();
+    void cmdEnderecoBD2CloseUp();
+
+    // ---- keyboard, reader and sounds (teclado.cpp, sons.cpp) ----
+    // Wires the keys, the reader and the weight edits' handlers (constructor).
+    void criaTeclado();
+    void SomOK();
+    void SomErro();
+    // Weight edits' handlers.
+    void DBEdit2Enter();
+    void DBEdit2Exit();
+    void DBEdit4Enter();
+    void DBEdit4Exit();
+
+    // Steps whose behaviour belongs to other features (labels, tape report, traceability); each
+    // does what its feature does when it is not configured.
     void ConfiguraBalanca();
     void IniciaCicloBalanca();
-    void ConfiguraEnderecamento();
-    void atualiza_especie_combo(int idEspecie);
-    void AbreListasClassificacao();
-    void PreCarregaClassificacao();
-    void AbreRegistrosPesagem();
-    void chkManterMesmaClassificacaoClick();
     bool ImprimirEtiquetaRastreadaSimultanea();
     void ConfiguraImpressaoSimultanea();
     void AbreGraficosEtiqueta();

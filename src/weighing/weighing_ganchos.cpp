@@ -6,10 +6,6 @@
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QTabWidget>
-
 void TF_PesagemAbateDetalhe::ConfiguraBalanca()
 {
     // The model routines and the serial link read the station's scale row of the lot list.
@@ -26,45 +22,6 @@ void TF_PesagemAbateDetalhe::IniciaCicloBalanca()
 {
     // The cycle reads with the species' minimum and the tare in force now.
     SincronizaCiclo();
-}
-
-void TF_PesagemAbateDetalhe::ConfiguraEnderecamento()
-{
-    // Without addressing the chamber box stays empty.
-    grpCamara->setVisible(utiliza_endereco);
-}
-
-void TF_PesagemAbateDetalhe::atualiza_especie_combo(int idEspecie)
-{
-    Q_Especie->close();
-    Q_Especie->setParam(QStringLiteral("id_lote_abate"), idLote());
-    Q_Especie->setParam(QStringLiteral("codigo_empresa"), codigoEmpresa());
-    Q_Especie->open();
-    if (idEspecie != 0)
-        Q_Especie->locate(QStringLiteral("id_especie_gado"), idEspecie);
-}
-
-void TF_PesagemAbateDetalhe::AbreListasClassificacao()
-{
-    // The typification, quality, breed, age, market and occurrence lists are the classification's.
-}
-
-void TF_PesagemAbateDetalhe::PreCarregaClassificacao()
-{
-    // The classification controls are preloaded by the classification steps.
-}
-
-void TF_PesagemAbateDetalhe::AbreRegistrosPesagem()
-{
-    Q_Principal->close();
-    Q_Principal->setParam(QStringLiteral("id_lote_abate"), idLote());
-    Q_Principal->open();
-}
-
-void TF_PesagemAbateDetalhe::chkManterMesmaClassificacaoClick()
-{
-    // Side B follows side A unless it is classified on its own.
-    tabCarcaca2->setEnabled(!chkManterMesmaClassificacao->isChecked());
 }
 
 bool TF_PesagemAbateDetalhe::ImprimirEtiquetaRastreadaSimultanea()
