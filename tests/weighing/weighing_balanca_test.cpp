@@ -6,7 +6,7 @@
 #include "support/scale_sim_process.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
-#include "weighing_fixture.h"
+#include "support/weighing_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

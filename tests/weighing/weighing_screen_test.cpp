@@ -6,7 +6,7 @@
 #include "screens/base/num_edit.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
-#include "weighing_fixture.h"
+#include "support/weighing_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

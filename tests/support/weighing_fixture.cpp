@@ -1,4 +1,4 @@
-#include "weighing_fixture.h"
+#include "support/weighing_fixture.h"
 
 #include "data/data_base.h"
 #include "data/query.h"
