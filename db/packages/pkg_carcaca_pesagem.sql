@@ -1,0 +1,123 @@
+-- pkg_carcaca_pesagem: the database side of weighing a carcass. Nothing here commits: the station's
+-- action owns the transaction.
+--
+-- The lot lock. Every transaction that stores a new carcass of a lot holds a transaction-level
+-- advisory lock on (kLockCarcaca, id_lote_abate) from the moment it computes the carcass numbers
+-- (trava_lote_carcaca) until it commits or rolls back. Stations weighing the same lot therefore
+-- number and link their carcasses one after the other; other lots are not held up.
+--
+-- The slaughter record of a new carcass. After a carcass record is inserted, the database links it
+-- to the oldest slaughter record of its lot that waits for a carcass:
+--   registro_abate.id_lote_abate = the carcass's lot, classificado = 1, id_carcaca_pesagem null,
+--   coalesce(classificado_dif, 0) = terminal_dif of the inserting station (its
+--   vegra_pcp.parametro_balanca row for the lot's company, matched on upper(trim(estacao)) =
+--   upper(trim(nome_terminal)); 0 without a row),
+--   the oldest by data_classificacao, sequencia_classificacao, id_registro_abate.
+-- It takes the lot lock first, so two stations never link the same record; without a waiting
+-- record nothing happens. Deleting the carcass frees its record (the foreign key sets it null).
+-- A transaction that stores a carcass for a slaughter record it links itself (a rendering carcass)
+-- sets vegra.vincula_registro_abate to '0' for the transaction (set_config(..., true)) so that
+-- the line's next record is not taken as well.
+CREATE SCHEMA IF NOT EXISTS pkg_carcaca_pesagem;
+
+-- First key of the lot lock: fixed, so that no other use of advisory locks meets it.
+CREATE OR REPLACE FUNCTION pkg_carcaca_pesagem.chave_trava_lote() RETURNS integer
+    LANGUAGE sql IMMUTABLE
+AS $$
+    SELECT 73170401
+$$;
+
+-- Holds the lot lock until the end of the caller's transaction (waits while another holds it).
+CREATE OR REPLACE FUNCTION pkg_carcaca_pesagem.trava_lote_carcaca(p_id_lote_abate integer) RETURNS void
+    LANGUAGE plpgsql
+AS $$
+BEGIN
+    IF p_id_lote_abate IS NULL THEN
+        RETURN;
+    END IF;
+    PERFORM pg_advisory_xact_lock(pkg_carcaca_pesagem.chave_trava_lote(), p_id_lote_abate);
+END;
+$$;
+
+-- The species expected next on the line: the first species of the lot's pens (in the order the
+-- pens were given to the lot) that still has more heads in the pens than carcasses weighed in the
+-- lot (a carcass record with a first weight is one head); null when every species is weighed.
+CREATE OR REPLACE FUNCTION pkg_carcaca_pesagem.atualiza_genero_abate(p_id_lote_abate integer) RETURNS integer
+    LANGUAGE plpgsql STABLE
+AS $$
+BEGIN
+    RETURN (
+        SELECT r.id_especie_gado
+          FROM (SELECT i.id_especie_gado, sum(lc.quantidade) AS cabecas,
+                       min(lc.id_lote_abate_curral) AS primeiro_curral, min(i.id_item_recebimento_gado) AS primeiro_item
+                  FROM vegra_pec.lote_abate_curral lc
+                  JOIN vegra_pec.item_recebimento_gado i ON i.id_item_recebimento_gado = lc.id_item_recebimento_gado
+                 WHERE lc.id_lote_abate = p_id_lote_abate
+                 GROUP BY i.id_especie_gado) r
+         WHERE r.cabecas > (SELECT count(*)
+                              FROM vegra_pec.carcaca_pesagem c
+                             WHERE c.id_lote_abate = p_id_lote_abate
+                               AND c.id_especie_gado = r.id_especie_gado
+                               AND c.peso1 > 0)
+         ORDER BY r.primeiro_curral, r.primeiro_item
+         LIMIT 1);
+END;
+$$;
+
+-- AFTER INSERT on vegra_pec.carcaca_pesagem: links the new carcass to its slaughter record.
+CREATE OR REPLACE FUNCTION pkg_carcaca_pesagem.vincula_registro_abate() RETURNS trigger
+    LANGUAGE plpgsql
+AS $$
+DECLARE
+    v_dif smallint;
+    v_registro integer;
+BEGIN
+    IF coalesce(current_setting('vegra.vincula_registro_abate', true), '') = '0' THEN
+        RETURN NULL;
+    END IF;
+    SELECT coalesce(max(pb.terminal_dif), 0) INTO v_dif
+      FROM vegra_pec.lote_abate l
+      JOIN vegra_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+      JOIN vegra_pcp.parametro_balanca pb ON pb.codigo_empresa = o.codigo_empresa
+                                         AND upper(trim(pb.estacao)) = upper(trim(NEW.nome_terminal))
+     WHERE l.id_lote_abate = NEW.id_lote_abate;
+
+    -- Records only ever leave the waiting set under the lot lock, so a lot with none waiting needs
+    -- no lock (a bulk load of history takes none).
+    IF NOT EXISTS (SELECT 1
+                     FROM vegra_pec.registro_abate r
+                    WHERE r.id_lote_abate = NEW.id_lote_abate
+                      AND r.classificado = 1
+                      AND r.id_carcaca_pesagem IS NULL
+                      AND coalesce(r.classificado_dif, 0) = v_dif) THEN
+        RETURN NULL;
+    END IF;
+    PERFORM pkg_carcaca_pesagem.trava_lote_carcaca(NEW.id_lote_abate);
+
+    -- Looked at again after the lock: a station that held it may have linked the oldest meanwhile.
+    -- The update re-checks the record, which an upstream station may be changing at the same time.
+    LOOP
+        SELECT r.id_registro_abate INTO v_registro
+          FROM vegra_pec.registro_abate r
+         WHERE r.id_lote_abate = NEW.id_lote_abate
+           AND r.classificado = 1
+           AND r.id_carcaca_pesagem IS NULL
+           AND coalesce(r.classificado_dif, 0) = v_dif
+         ORDER BY r.data_classificacao, r.sequencia_classificacao, r.id_registro_abate
+         LIMIT 1;
+        EXIT WHEN v_registro IS NULL;
+        UPDATE vegra_pec.registro_abate
+           SET id_carcaca_pesagem = NEW.id_carcaca_pesagem
+         WHERE id_registro_abate = v_registro
+           AND classificado = 1
+           AND id_carcaca_pesagem IS NULL;
+        EXIT WHEN FOUND;
+    END LOOP;
+    RETURN NULL;
+END;
+$$;
+
+DROP TRIGGER IF EXISTS carcaca_pesagem_vincula_registro_abate ON vegra_pec.carcaca_pesagem;
+CREATE TRIGGER carcaca_pesagem_vincula_registro_abate
+    AFTER INSERT ON vegra_pec.carcaca_pesagem
+    FOR EACH ROW EXECUTE FUNCTION pkg_carcaca_pesagem.vincula_registro_abate();
