@@ -1,24 +1,12 @@
 #include "lots/lot_queries.h"
 
+#include "data/sql_text.h"
+
 namespace lots {
-
-namespace {
-
-QStringList lines(const char* text)
-{
-    QStringList out = QString::fromUtf8(text).split(QLatin1Char('\n'));
-    while (!out.isEmpty() && out.constFirst().trimmed().isEmpty())
-        out.removeFirst();
-    while (!out.isEmpty() && out.constLast().trimmed().isEmpty())
-        out.removeLast();
-    return out;
-}
-
-} // namespace
 
 QStringList Q_Empresa()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT lp.id_linha_producao,
        lp.codigo_empresa,
        lp.descricao,
@@ -41,7 +29,7 @@ SELECT lp.id_linha_producao,
 // "Propriedade Rural" is the lot's farm and "Cidade" that farm's city, as the reports print them.
 QStringList Q_PesagemCarcaca()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT * FROM (
 SELECT DISTINCT
        L.id_lote_abate AS "Lote",
@@ -140,7 +128,7 @@ db::UpdateSql UPD_PesagemCarcaca()
 // The login, not a role taken after connecting; logins come back in lower case.
 QStringList Q_Funcionario()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT *
   FROM vegra_rh.funcionario
  WHERE upper(username) = upper(session_user)
@@ -150,7 +138,7 @@ SELECT *
 // The scale model is optional: a station without one still has its row.
 QStringList Q_Parametro_Balanca()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT P.*, B.nome_modelo_balanca, B.rotina, P.terminal_dif
   FROM vegra_pcp.parametro_balanca P
   LEFT JOIN vegra_pcp.balanca B ON B.id_balanca = P.id_balanca
@@ -161,7 +149,7 @@ SELECT P.*, B.nome_modelo_balanca, B.rotina, P.terminal_dif
 
 QStringList Q_Parametro()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT exibir_media_pesagem_carcaca AS "Media",
        tara_pesagem_carcaca,
        codigo_almoxarifado_padrao,
@@ -199,7 +187,7 @@ QStringList Q_TestaMetodo()
 // Every slaughter record counts, classified or not: the species is an outer join.
 QStringList Q_SolicitaCodigoBarras()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT R.data_abate AS dt_abate,
        R.sequencia_abate AS nr_sequencial,
        L.numero_lote AS nr_lote_abate,
