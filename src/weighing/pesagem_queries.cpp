@@ -1,20 +1,11 @@
 #include "weighing/pesagem_queries.h"
 
 #include "data/globals.h"
+#include "data/sql_text.h"
 
 namespace weighing {
 
 namespace {
-
-QStringList lines(const char* text)
-{
-    QStringList result = QString::fromUtf8(text).split(QLatin1Char('\n'));
-    while (!result.isEmpty() && result.first().trimmed().isEmpty())
-        result.removeFirst();
-    while (!result.isEmpty() && result.last().trimmed().isEmpty())
-        result.removeLast();
-    return result;
-}
 
 // How many heads a carcass record stands for: a species weighed once counts whole, a species
 // weighed in two halves counts half per weighed side.
@@ -26,7 +17,7 @@ constexpr const char* kCabecasPesadas = R"(CASE WHEN E.pesagem = 'U' THEN CASE W
 // The classification label layout is optional.
 QStringList Q_Parametro()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT P.*,
        P.exibir_media_pesagem_carcaca AS "Media",
        LE.ativo AS layout_ativo
@@ -38,7 +29,7 @@ SELECT P.*,
 
 QStringList Q_IdEspecie()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT id_especie_gado, id_grupo_especie, id_genero, sexo, pesagem
   FROM vegra_pec.especie_gado
  WHERE descricao = CAST(:descricao AS text)
@@ -49,7 +40,7 @@ SELECT id_especie_gado, id_grupo_especie, id_genero, sexo, pesagem
 
 QStringList Q_RegistroAbate()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT count(*) AS "QUANTIDADE"
   FROM vegra_pec.registro_abate
  WHERE id_lote_abate = CAST(:id_lote_abate AS integer)
@@ -59,7 +50,7 @@ SELECT count(*) AS "QUANTIDADE"
 
 QStringList Q_Balanca()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT P.*, B.nome_modelo_balanca, B.rotina
   FROM vegra_pcp.parametro_balanca P
   LEFT JOIN vegra_pcp.balanca B ON B.id_balanca = P.id_balanca
@@ -69,7 +60,7 @@ SELECT P.*, B.nome_modelo_balanca, B.rotina
 
 QStringList Q_Veri_Permissao()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT coalesce(imprimir_pesagem_carcaca, 0) AS "IMPRIMIR_PESAGEM_CARCACA",
        coalesce(permite_acompanhar_peso_abate, 0) AS "PERMITE_ACOMPANHAR_PESO_ABATE"
   FROM vegra_rh.funcionario
@@ -79,7 +70,7 @@ SELECT coalesce(imprimir_pesagem_carcaca, 0) AS "IMPRIMIR_PESAGEM_CARCACA",
 
 QStringList qryTaraGrupoEspecie()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT tara
   FROM vegra_pec.tara_grupo_especie
  WHERE id_grupo_especie = CAST(:id_grupo_especie AS integer)
@@ -89,13 +80,15 @@ SELECT tara
 
 QStringList Q_Especie()
 {
-    return lines(R"(
-SELECT E.id_especie_gado, E.descricao, E.sexo, E.pesagem, E.peso_minimo, E.id_genero, E.id_grupo_especie
+    return db::sqlLines(R"(
+SELECT E.id_especie_gado, E.descricao, E.sexo, E.pesagem, E.peso_minimo, E.id_genero, E.id_grupo_especie,
+       P.abate_genero_nao_negociado
   FROM vegra_pec.especie_gado E
+ CROSS JOIN (SELECT coalesce(max(P.abate_genero_nao_negociado), 0) AS abate_genero_nao_negociado
+               FROM vegra_pec.parametros P
+              WHERE P.codigo_empresa = CAST(:codigo_empresa AS integer)) P
  WHERE E.ativo = 1
-   AND ((SELECT coalesce(max(P.abate_genero_nao_negociado), 0)
-           FROM vegra_pec.parametros P
-          WHERE P.codigo_empresa = CAST(:codigo_empresa AS integer)) = 1
+   AND (P.abate_genero_nao_negociado = 1
         OR EXISTS (SELECT 1
                      FROM vegra_pec.lote_abate_curral LC
                      JOIN vegra_pec.item_recebimento_gado I ON I.id_item_recebimento_gado = LC.id_item_recebimento_gado
@@ -105,40 +98,56 @@ SELECT E.id_especie_gado, E.descricao, E.sexo, E.pesagem, E.peso_minimo, E.id_ge
 )");
 }
 
+// First the slaughter record this carcass already took, then the company's classified records of the
+// date still waiting for a carcass, in the order they were classified (banda B's when the bandas are
+// classified apart). The carcass being weighed does not count among the lot's weighed ones, so a
+// resumed carcass expects its own sequence.
 QStringList Q_ProxRegistroAbate()
 {
-    return lines(R"(
-SELECT R.id_registro_abate, R.sequencia_abate AS "SEQUENCIA_ABATE"
-  FROM vegra_pec.registro_abate R
- WHERE R.id_lote_abate = CAST(:id_lote_abate AS integer)
-   AND R.data_abate = CAST(:DATA_ABATE AS date)
-   AND R.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
-   AND (R.id_carcaca_pesagem IS NULL OR R.id_carcaca_pesagem = CAST(:id_carcaca_pesagem AS integer))
-   AND coalesce(R.classificado_dif, 0) = CAST(:classificado_dif AS integer)
-
- ORDER BY R.sequencia_abate
- LIMIT 1
-)");
-}
-
-QStringList Q_Principal()
-{
-    return lines(R"(
-SELECT C.id_carcaca_pesagem,
-       C.carcaca1 AS "Número Carcaça1",
-       C.peso1 AS "Peso",
-       E.descricao AS "Espécie",
-       TG.sigla AS "Tipificação",
-       C.carcaca2 AS "Número Carcaça2",
-       C.peso2 AS "Peso2",
-       CP.descricao AS "Classificação",
-       C.peso1 + C.peso2 AS "Total"
-  FROM vegra_pec.carcaca_pesagem C
-  LEFT JOIN vegra_pec.especie_gado E ON E.id_especie_gado = C.id_especie_gado
-  LEFT JOIN vegra_pec.tipificacao_gado TG ON TG.id_tipificacao_gado = C.id_tipificacao_gado
-  LEFT JOIN vegra_pec.classificacao_pesagem CP ON CP.id_classificacao_pesagem = C.id_classificacao_pesagem
- WHERE C.id_lote_abate = CAST(:id_lote_abate AS integer)
- ORDER BY C.carcaca1 DESC
+    return db::sqlLines(R"(
+WITH par AS (
+    SELECT coalesce(max(utiliza_desclassificacao_banda), 0) AS desclassificacao
+      FROM vegra_pec.parametros
+     WHERE codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)),
+lote AS (
+    SELECT coalesce((SELECT max(R.sequencia_abate)
+                       FROM vegra_pec.registro_abate R
+                      WHERE R.id_lote_abate = CAST(:id_lote_abate AS integer)
+                        AND R.id_carcaca_pesagem IS NOT NULL
+                        AND R.id_carcaca_pesagem IS DISTINCT FROM CAST(:id_carcaca_pesagem AS integer)
+                        AND coalesce(R.classificado_dif, 0) = CAST(:classificado_dif AS integer)), 0)
+               AS ultima_sequencia_abate_pesada,
+           (SELECT min(R.sequencia_abate)
+              FROM vegra_pec.registro_abate R
+             WHERE R.id_lote_abate = CAST(:id_lote_abate AS integer)) AS primeira_sequencia_lote),
+registros AS (
+    SELECT 0 AS ordem, R.id_registro_abate, R.id_lote_abate, R.sequencia_abate, R.data_classificacao,
+           R.sequencia_classificacao, R.data_classificacao AS data_ordem
+      FROM vegra_pec.registro_abate R
+     WHERE R.id_carcaca_pesagem = CAST(:id_carcaca_pesagem AS integer)
+    UNION ALL
+    SELECT 1, R.id_registro_abate, R.id_lote_abate, R.sequencia_abate, R.data_classificacao,
+           R.sequencia_classificacao,
+           CASE WHEN par.desclassificacao = 1 THEN R.data_class_banda_b ELSE R.data_classificacao END
+      FROM vegra_pec.registro_abate R
+     CROSS JOIN par
+     WHERE R.codigo_empresa = CAST(:CODIGO_EMPRESA AS integer)
+       AND R.data_abate = CAST(:DATA_ABATE AS date)
+       AND R.id_carcaca_pesagem IS NULL
+       AND coalesce(R.classificado_dif, 0) = CAST(:classificado_dif AS integer)
+       AND R.classificado = 1
+       AND (par.desclassificacao <> 1 OR R.classificado_banda_b = 1))
+SELECT X.ordem, X.id_registro_abate, X.id_lote_abate, X.sequencia_abate AS "SEQUENCIA_ABATE",
+       X.data_classificacao, X.sequencia_classificacao,
+       LT.ultima_sequencia_abate_pesada, LT.primeira_sequencia_lote,
+       O.id_linha_producao AS linha_producao_registro_abate,
+       LP.descricao AS descricao_linha_registro_abate
+  FROM registros X
+ CROSS JOIN lote LT
+  JOIN vegra_pec.lote_abate L ON L.id_lote_abate = X.id_lote_abate
+  JOIN vegra_pec.ordem_compra_gado O ON O.id_ordem_compra_gado = L.id_ordem_compra_gado
+  LEFT JOIN vegra_pcp.linha_producao LP ON LP.id_linha_producao = O.id_linha_producao
+ ORDER BY X.ordem, X.data_ordem, X.sequencia_classificacao, X.id_registro_abate
 )");
 }
 
@@ -146,7 +155,7 @@ SELECT C.id_carcaca_pesagem,
 // source then stands for half of the animal.
 QStringList Q_Tipificacao()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 WITH pesadas AS (
     SELECT C.id_tipificacao_gado, C.id_tipificacao_gado_b, C.peso1, C.peso2, E.pesagem
       FROM vegra_pec.carcaca_pesagem C
@@ -183,7 +192,7 @@ SELECT coalesce(T.descricao, 'Sem Tipificação') AS "Tipificação",
 
 QStringList Q_Classificacao()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT coalesce(CP.descricao, 'Sem Classificação') AS "Classificação",
        count(*) AS "Cabeças",
        sum(C.peso1 + C.peso2) AS "Total",
@@ -250,7 +259,7 @@ QStringList Q_TotalDia()
 
 QStringList Q_Media()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT *
   FROM (SELECT E.descricao AS "MEDIA",
                round(avg(C.peso1 + C.peso2), 2) AS "KG",
@@ -273,7 +282,7 @@ SELECT *
 
 QStringList Q_MediaSexo()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 SELECT *
   FROM (SELECT concat(E.descricao, ' (', E.sexo, ')') AS "ESPECIE",
                count(*) AS "CABECAS",
@@ -300,7 +309,7 @@ SELECT *
 
 QStringList Q_Nomenclatura()
 {
-    return lines(R"(
+    return db::sqlLines(R"(
 WITH N AS (
     SELECT coalesce(R.nomenclatura, 'Sem Linha') AS nomenclatura, count(*) AS quantidade
       FROM vegra_pec.carcaca_pesagem C

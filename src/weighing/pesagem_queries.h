@@ -20,13 +20,14 @@ QStringList Q_Balanca();
 QStringList Q_Veri_Permissao();
 // The tare of a species group in a company (:id_grupo_especie, :codigo_empresa).
 QStringList qryTaraGrupoEspecie();
-// Species selectable for the lot (:id_lote_abate, :codigo_empresa).
+// Species selectable for the lot (:id_lote_abate, :codigo_empresa), with the company's
+// abate_genero_nao_negociado.
 QStringList Q_Especie();
-// The next slaughter record for the carcass being weighed (free, or already taken by it) (:DATA_ABATE, :id_lote_abate,
-// :CODIGO_EMPRESA, :id_carcaca_pesagem, :classificado_dif).
+// The slaughter record the carcass being weighed took (ordem 0), then the company's classified records
+// of the date still free (ordem 1), with the lot's last weighed and first sequence and the production
+// line of each record (:DATA_ABATE, :id_lote_abate, :CODIGO_EMPRESA, :id_carcaca_pesagem,
+// :classificado_dif).
 QStringList Q_ProxRegistroAbate();
-// The carcasses of the lot (:id_lote_abate) as the carcass grid shows them.
-QStringList Q_Principal();
 
 // Summaries.
 QStringList Q_Tipificacao();   // :id_lote_abate, :utiliza_desclassificacao_banda

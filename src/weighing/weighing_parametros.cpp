@@ -61,38 +61,25 @@ void TF_PesagemAbateDetalhe::CarregaPesoMinimo()
 
 void TF_PesagemAbateDetalhe::Evento_AtualizaParametrosPesagem()
 {
+    // The banda B species shares the list, so it follows by itself.
     AtualizaParametrosPesagem();
     CarregaPesoMinimo();
-    cmbGeneroB->clear();
-    for (int i = 0; i < DBLookupComboBox1->count(); ++i)
-        cmbGeneroB->addItem(DBLookupComboBox1->itemText(i), DBLookupComboBox1->itemData(i));
-    cmbGeneroB->setCurrentIndex(DBLookupComboBox1->currentIndex());
 }
 
 void TF_PesagemAbateDetalhe::armaEventosEspecie()
 {
-    // The species list is filled on open, before the first scroll copies the choice to side B;
-    // afterScroll also runs after an open with rows, so an empty list alone refreshes the tare here.
-    Q_Especie->afterOpen = [this](db::Query& q) {
-        DBLookupComboBox1->clear();
-        const int descricao = q.fieldIndex(QStringLiteral("descricao"));
-        const int id = q.fieldIndex(QStringLiteral("id_especie_gado"));
-        for (int row = 0; row < q.recordCount(); ++row)
-            DBLookupComboBox1->addItem(q.valueAt(row, descricao).toString(), q.valueAt(row, id));
+    // The species lookups (lkEspecie and its banda B mirror) follow the list; every open and move of
+    // the list reloads the species' weighing parameters. afterScroll also runs after an open with
+    // rows, so an empty list alone reloads them on open.
+    auto recarrega = [this] {
+        AtualizaParametrosPesagem();
+        CarregaPesoMinimo();
+    };
+    Q_Especie->afterOpen = [recarrega](db::Query& q) {
         if (q.isEmpty())
-            Evento_AtualizaParametrosPesagem();
+            recarrega();
     };
-    Q_Especie->afterScroll = [this](db::Query& q) {
-        if (DBLookupComboBox1->currentIndex() != q.recNo())
-            DBLookupComboBox1->setCurrentIndex(q.recNo());
-        Evento_AtualizaParametrosPesagem();
-    };
-    connect(DBLookupComboBox1, &QComboBox::activated, this, [this](int row) {
-        station::guard([this, row] {
-            if (Q_Especie->isOpen() && row >= 0 && row < Q_Especie->recordCount() && row != Q_Especie->recNo())
-                Q_Especie->moveTo(row);
-        });
-    });
+    Q_Especie->afterScroll = [recarrega](db::Query&) { recarrega(); };
 }
 
 void TF_PesagemAbateDetalhe::AtualizaDadosPesagem()
@@ -101,11 +88,8 @@ void TF_PesagemAbateDetalhe::AtualizaDadosPesagem()
     Q_RegistroAbate->setParam(QStringLiteral("data_abate"), dataAbate());
     Q_RegistroAbate->setParam(QStringLiteral("id_lote_abate"), idLote());
     Q_RegistroAbate->open();
-    const QVariant especie = Q_Especie->isOpen() && !Q_Especie->isEmpty()
-                                 ? Q_Especie->field(QStringLiteral("id_especie_gado")).value()
-                                 : QVariant();
-    atualiza_especie_combo(int(especie.toLongLong()));
     existe_registro_abate = Q_RegistroAbate->field(QStringLiteral("QUANTIDADE")).asInteger() > 0;
+    atualiza_especie_combo(1);
     PreCarregaClassificacao();
 }
 
