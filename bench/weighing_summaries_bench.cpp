@@ -16,6 +16,7 @@
 #include "data/query.h"
 #include "lots/lot_queries.h"
 #include "weighing/pesagem_queries.h"
+#include "weighing/registro_queries.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -134,7 +135,7 @@ struct Resumos
     // The carcass grid and the next slaughter record, reopened with the summaries.
     void registros(const Lote& l)
     {
-        reabre(principal, {{"id_lote_abate", l.id}});
+        reabre(principal, {{"ID_LOTE_ABATE", l.id}, {"NOME_TERMINAL", QStringLiteral("BALANCA01")}});
         if (principal.isEmpty())
             return;
         reabre(proxRegistro,

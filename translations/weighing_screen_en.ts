@@ -84,10 +84,6 @@
         <translation>Carcass Weighing Details </translation>
     </message>
     <message>
-        <source>Endereço</source>
-        <translation>Address</translation>
-    </message>
-    <message>
         <source>Espécie</source>
         <translation>Species</translation>
     </message>
@@ -175,13 +171,37 @@
         <source>Tipificação</source>
         <translation>Typification</translation>
     </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Endereçamento &lt;F8&gt;</source>
+        <translation>Address &lt;F8&gt;</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemAbateDetalhe</name>
-    <message>
-        <source>Carcaça #1</source>
-        <translation>Carcass #1</translation>
-    </message>
     <message>
         <source>Carcaça #1/#2</source>
         <translation>Carcass #1/#2</translation>
@@ -189,6 +209,46 @@
     <message>
         <source>Deseja Totalizar o Lote?</source>
         <translation>Total the lot?</translation>
+    </message>
+    <message>
+        <source>O valor da tara não pode ser menor que zero.</source>
+        <translation>The tare cannot be less than zero.</translation>
+    </message>
+    <message>
+        <source>Deseja reimprimir o romaneio?</source>
+        <translation>Reprint the weighing report?</translation>
+    </message>
+    <message>
+        <source>Pesagem não permitida! Todas as cabeças deste lote foram pesadas!</source>
+        <translation>Weighing not allowed! Every head of this lot has been weighed!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Peso inválido: %1</source>
+        <translation>Invalid weight: %1</translation>
+    </message>
+    <message>
+        <source>Peso miníno inválido para está espécie!</source>
+        <translation>Invalid minimum weight for this species!</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
+        <translation>Weighing class not registered for the selected company.</translation>
+    </message>
+    <message>
+        <source>Peso mínino inválido para esta espécie!</source>
+        <translation>Invalid minimum weight for this species!</translation>
+    </message>
+    <message>
+        <source>Atenção! Problemas ao registrar o primeiro peso desta carcaça!</source>
+        <translation>Attention! Problems recording the first weight of this carcass!</translation>
+    </message>
+    <message>
+        <source>Atenção! Problemas ao registrar o segundo peso desta carcaça!</source>
+        <translation>Attention! Problems recording the second weight of this carcass!</translation>
     </message>
 </context>
 </TS>

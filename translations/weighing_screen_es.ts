@@ -84,10 +84,6 @@
         <translation>Detalles del Pesaje de la Canal </translation>
     </message>
     <message>
-        <source>Endereço</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
         <source>Espécie</source>
         <translation>Especie</translation>
     </message>
@@ -175,13 +171,37 @@
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Endereçamento &lt;F8&gt;</source>
+        <translation>Ubicación &lt;F8&gt;</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
 </context>
 <context>
     <name>TF_PesagemAbateDetalhe</name>
-    <message>
-        <source>Carcaça #1</source>
-        <translation>Canal #1</translation>
-    </message>
     <message>
         <source>Carcaça #1/#2</source>
         <translation>Canal #1/#2</translation>
@@ -189,6 +209,46 @@
     <message>
         <source>Deseja Totalizar o Lote?</source>
         <translation>¿Desea Totalizar el Lote?</translation>
+    </message>
+    <message>
+        <source>O valor da tara não pode ser menor que zero.</source>
+        <translation>El valor de la tara no puede ser menor que cero.</translation>
+    </message>
+    <message>
+        <source>Deseja reimprimir o romaneio?</source>
+        <translation>¿Desea reimprimir el romaneo?</translation>
+    </message>
+    <message>
+        <source>Pesagem não permitida! Todas as cabeças deste lote foram pesadas!</source>
+        <translation>¡Pesaje no permitido! ¡Todas las cabezas de este lote fueron pesadas!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Peso inválido: %1</source>
+        <translation>Peso inválido: %1</translation>
+    </message>
+    <message>
+        <source>Peso miníno inválido para está espécie!</source>
+        <translation>¡Peso mínimo inválido para esta especie!</translation>
+    </message>
+    <message>
+        <source>Classificação Pesagem não cadastrada para a empresa selecionada.</source>
+        <translation>Clasificación de pesaje no registrada para la empresa seleccionada.</translation>
+    </message>
+    <message>
+        <source>Peso mínino inválido para esta espécie!</source>
+        <translation>¡Peso mínimo inválido para esta especie!</translation>
+    </message>
+    <message>
+        <source>Atenção! Problemas ao registrar o primeiro peso desta carcaça!</source>
+        <translation>¡Atención! ¡Problemas al registrar el primer peso de esta canal!</translation>
+    </message>
+    <message>
+        <source>Atenção! Problemas ao registrar o segundo peso desta carcaça!</source>
+        <translation>¡Atención! ¡Problemas al registrar el segundo peso de esta canal!</translation>
     </message>
 </context>
 </TS>

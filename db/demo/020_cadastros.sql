@@ -129,6 +129,7 @@ INSERT INTO vegra_pec.parametro_pesagem (fator, tipo_fator, k, ativo, habilita_p
 
 -- The demo weighing station: a scale indicator on TCP 127.0.0.1:4001 (the scale simulator),
 -- frames STX, status (E stable), weight in 7 digits with one implied decimal, ETX.
+-- No wait per frame (sleep 0): the wait blocks the screen and a TCP indicator needs none.
 INSERT INTO vegra_pcp.balanca (id_balanca, nome_modelo_balanca, rotina) VALUES
     (1, 'Indicador genérico TCP', 'G');
 INSERT INTO vegra_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, id_balanca, terminal_dif,
@@ -136,7 +137,7 @@ INSERT INTO vegra_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, e
                                          tamanho_string, numero_decimais, inicio_string, fim_string, posicoes_peso,
                                          posicoes_estab, quantidade_verificacao_peso, variacao_verificacao_peso,
                                          sleep, tipo_leitor)
-VALUES (1, 1, 'BALANCA01', 1, 0, 'E', 1, 1, 7, 1, 2, 3, 2, 1, 3, 0, 100, 'N');
+VALUES (1, 1, 'BALANCA01', 1, 0, 'E', 1, 1, 7, 1, 2, 3, 2, 1, 3, 0, 0, 'N');
 INSERT INTO vegra_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, padrao,
                                               comunicacao, ip, ip_porta, caracter_estab, utiliza_estabilizacao_balanca,
                                               tamanho_string, numero_decimais, inicio_string, fim_string, posicoes_peso,

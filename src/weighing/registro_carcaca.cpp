@@ -1,47 +1,1034 @@
 // The carcass weighing record: opening the weighing, numbering, the first- and second-weight
 // steps, what is filled in before and after each write, and the remote-display frame.
+//
+// Writes: each weight step that writes is one database transaction. The first-weight step writes
+// the row (numbers taken under the lot lock) and commits once at its end; the second-weight step's
+// write is committed by the record's after-post handler. Once a row is committed, what follows
+// (labels, tape lines, chamber capacity, scale log, traceability) reports its own failures and never
+// makes the stored carcass look unstored.
+#include "data/data_base.h"
+#include "data/database.h"
+#include "data/errors.h"
+#include "data/globals.h"
+#include "data/guard.h"
+#include "data/number_format.h"
 #include "data/query.h"
+#include "screens/base/dialogs.h"
+#include "screens/base/lookup_combo.h"
+#include "screens/base/num_edit.h"
+#include "weighing/ciclo_pesagem.h"
+#include "weighing/log_balanca.h"
+#include "weighing/registro_queries.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
+#include "weighing/weighing_log.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QSerialPort>
+#include <QSoundEffect>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
 
 double UltimoNumeroCarcaca = 0;
 
+namespace {
+
+const QString kNumero1 = QStringLiteral("Número Carcaça1");
+const QString kNumero2 = QStringLiteral("Número Carcaça2");
+
+QVariant chaveDe(const station::LookupCombo* lookup)
+{
+    return lookup ? lookup->chave() : QVariant();
+}
+
+QVariant valorDe(const station::LookupCombo* lookup, const QString& campo)
+{
+    return lookup ? lookup->valor(campo) : QVariant();
+}
+
+// A key read from a list or the record: 0 when null.
+double numero(const QVariant& v)
+{
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+// A key stored by the record: null stays null, 0 becomes null.
+QVariant chaveOuNulo(const QVariant& v)
+{
+    return (v.isNull() || v.toDouble() == 0) ? QVariant() : v;
+}
+
+QString mensagemDe(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const db::Error*>(&e))
+        return erro->message();
+    if (dynamic_cast<const db::SilentAbort*>(&e))
+        return QString();
+    return QString::fromUtf8(e.what());
+}
+
+// A number of the record's current row; 0 without one.
+double valorRegistro(db::Query& q, const QString& campo)
+{
+    return q.isOpen() && !q.isEmpty() ? q.field(campo).asFloat() : 0;
+}
+
+// A weight field formatted "0.0", right-aligned in six characters (longer values are sent whole).
+QByteArray campoQuadro(double valor)
+{
+    return QByteArray::number(valor, 'f', 1).rightJustified(6, ' ');
+}
+
+} // namespace
+
+// ---- wiring ----
+
 void TF_PesagemAbateDetalhe::criaRegistroCarcaca()
 {
+    Q_PegaTotal = new db::Query(&Data_Base(), QStringLiteral("Q_PegaTotal"), this);
+    Q_PegaTotal->setObjectName(QStringLiteral("Q_PegaTotal"));
+    Q_PegaTotal->setSql(weighing::Q_PegaTotal());
+
+    Q_Principal->setCachedUpdates(true);
+    Q_Principal->setUpdateSql(weighing::Upd_Principal());
     Q_Principal->afterOpen = [this](db::Query&) { Q_PrincipalAfterOpen(); };
+    Q_Principal->afterInsert = [this](db::Query&) { Q_PrincipalAfterInsert(); };
+    Q_Principal->beforePost = [this](db::Query&) { Q_PrincipalBeforePost(); };
+    Q_Principal->afterPost = [this](db::Query&) { Q_PrincipalAfterPost(); };
+    Q_Principal->afterEdit = [this](db::Query&) { Q_PrincipalAfterEdit(); };
+    Q_Principal->onUpdateError = [this](db::Query&, const db::DatabaseError& erro, db::UpdateKind) {
+        Q_PrincipalUpdateError(erro.message());
+    };
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton1Click(); }); });
 }
+
+bool TF_PesagemAbateDetalhe::registroEmEdicao() const
+{
+    return Q_Principal->state() == db::RecordState::Edit || Q_Principal->state() == db::RecordState::Insert;
+}
+
 void TF_PesagemAbateDetalhe::AbreRegistrosPesagem()
 {
     Q_Principal->close();
-    Q_Principal->setParam(QStringLiteral("id_lote_abate"), idLote());
+    Q_Principal->setParam(QStringLiteral("ID_LOTE_ABATE"), idLote());
     Q_Principal->setParam(QStringLiteral("NOME_TERMINAL"), nomeEstacao());
     Q_Principal->open();
 }
-void TF_PesagemAbateDetalhe::SpeedButton1Click() {}
-void TF_PesagemAbateDetalhe::Q_PrincipalAfterInsert() {}
-void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost() {}
-void TF_PesagemAbateDetalhe::Q_PrincipalAfterPost() {}
-void TF_PesagemAbateDetalhe::Q_PrincipalUpdateError(const QString&) {}
+
+void TF_PesagemAbateDetalhe::MostraRegistro()
+{
+    const bool temLinha = Q_Principal->isOpen() && !Q_Principal->isEmpty();
+    auto mostra = [&](QLineEdit* edit, const QString& campo, bool numeroCarcaca) {
+        if (!temLinha) {
+            edit->clear();
+            return;
+        }
+        const QVariant v = Q_Principal->field(campo).value();
+        if (v.isNull())
+            edit->clear();
+        else if (numeroCarcaca)
+            edit->setText(QStringLiteral("%1").arg(v.toLongLong(), 4, 10, QLatin1Char('0')));
+        else
+            edit->setText(station::formatFixed(v.toDouble(), 1));
+    };
+    mostra(DBEdit1, kNumero1, true);
+    mostra(DBEdit2, QStringLiteral("Peso"), false);
+    mostra(DBEdit3, kNumero2, true);
+    mostra(DBEdit4, QStringLiteral("Peso2"), false);
+}
+
+// ---- opening the weighing ----
+
+void TF_PesagemAbateDetalhe::SpeedButton1Click()
+{
+    // 1.
+    DBEdit2->setEnabled(true);
+    DBEdit4->setEnabled(true);
+    SpeedButton2->setEnabled(true);
+    SpeedButton5->setEnabled(true);
+    // 2.
+    AtualizaDadosPesagem();
+    if (!VerificaOrdemTendal())
+        return;
+    SelecionaPortaRomaneio();
+    // 3.
+    if (valorTara < 0) {
+        dialogs::message(tr("O valor da tara não pode ser menor que zero."), dialogs::Icon::Error);
+        if (NumEdit1->isEnabled())
+            NumEdit1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // 4.
+    imprime_total = true;
+    totalizou_lote = false;
+    conta_cabeca = 0;
+    // 5.
+    AbreRegistrosPesagem();
+    MostraRegistro();
+    vazio = Q_Principal->isEmpty();
+    AtualizaGrids();
+    // 6.
+    {
+        const db::Result maximos = Data_Base().exec(weighing::MaximoNumeroCarcaca(), {idLote()});
+        const double m1 = maximos.value(0, 0).toDouble();
+        const double m2 = maximos.value(0, 1).toDouble();
+        UltimoNumeroCarcaca = m1 > m2 ? m1 : m2;
+    }
+    // 7.
+    if (!registroEmEdicao()) {
+        bool retomou = false;
+        if (!Q_Principal->isEmpty()) {
+            Q_Principal->last();
+            const bool meia = Q_Principal->field(QStringLiteral("Peso")).asFloat() > 0 &&
+                              Q_Principal->field(QStringLiteral("Peso2")).asFloat() == 0 &&
+                              Q_Principal->field(QStringLiteral("PESAGEM_UNICA")).asString() != QLatin1String("U");
+            if (meia) {
+                // A half-weighed carcass of this station: resumed at its second weight.
+                Q_Principal->edit();
+                Q_PegaTotal->close();
+                Q_PegaTotal->setParam(QStringLiteral("id_lote_abate"), idLote());
+                Q_PegaTotal->open();
+                primeira_cabeca = Q_PegaTotal->field(QStringLiteral("id_carcaca_pesagem")).asFloat();
+                DBEdit4->setFocus(Qt::OtherFocusReason);
+                const db::Result especie = Data_Base().exec(
+                    weighing::PesoMinimoEspecie(),
+                    {Q_Principal->field(QStringLiteral("ID_ESPECIE_GADO")).asInteger()});
+                if (especie.rowCount() > 0) {
+                    PesoMinimo = especie.value(0, 0).toDouble();
+                    pesagem = especie.value(0, 1).toString();
+                    SincronizaCiclo();
+                    if (pesagem != QLatin1String("U"))
+                        Ciclo->leu_peso1 = true;
+                }
+                retomou = true;
+            }
+        }
+        if (!retomou) {
+            Q_Principal->append();
+            primeira_cabeca = Q_Principal->field(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat();
+        }
+        SpeedButton1->setEnabled(false);
+        if (parametroInteiro(QStringLiteral("modo_classificacao_final")) > 0) {
+            for (QComboBox* lista : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox5})
+                lista->setEnabled(true);
+            DBLookupComboBox3->setEnabled(parametroInteiro(QStringLiteral("utiliza_class_auto_carcaca")) == 0);
+            if (!DBLookupComboBox4->isHidden()) {
+                DBLookupComboBox4->setEnabled(true);
+                if (chaveDe(lkEndereco).isValid() && !chaveDe(lkEndereco).isNull())
+                    AtualizaCamara();
+            }
+        }
+        if (!Ciclo->automatico() && !DBEdit4->hasFocus())
+            DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
+        MostraRegistro();
+    }
+    // 8.
+    SpeedButton4->setEnabled(false);
+    SpeedButton11->setEnabled(false);
+    const int romaneioFinal = parametroInteiro(QStringLiteral("imprime_romaneio_final"));
+    const int imprimePesagem =
+        int(Q_Veri_Permissao->isOpen() && !Q_Veri_Permissao->isEmpty()
+                ? Q_Veri_Permissao->field(QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).asInteger()
+                : 0);
+    if (layout_pesagem != QLatin1String("LAYOUT_F")) {
+        const bool cabecalho = layout_pesagem != QLatin1String("LAYOUT_A");
+        if (romaneioFinal != 0) {
+            SpeedButton11->setEnabled(true);
+        } else if (imprimePesagem == 1) {
+            SpeedButton4->setEnabled(true);
+            SpeedButton11->setEnabled(true);
+            if (vazio) {
+                if (cabecalho)
+                    ImprimeCabecalhoRomaneio();
+            } else if (dialogs::question(tr("Deseja reimprimir o romaneio?")) == dialogs::Button::Yes) {
+                ImprimeRomaneio();
+            } else if (cabecalho) {
+                ImprimeCabecalhoRomaneio();
+            }
+        }
+    } else {
+        ImprimeCabecalhoRomaneio();
+    }
+    // 9.
+    CheckBox1->setEnabled(false);
+    SpinEdit1->setEnabled(false);
+    NumEdit1->setEnabled(false);
+    Ciclo->Nova_Pesagem = true;
+    const bool tcpConectado =
+        parametroPeriferico.balancaComunicacao == QLatin1String("I") && Ciclo->ssClientBalanca &&
+        Ciclo->ssClientBalanca->state() == QAbstractSocket::ConnectedState;
+    if (!tcpConectado)
+        ConectaDispositivos();
+    // 10.
+    SpeedButton11->setEnabled(romaneioFinal == 1 || imprimePesagem == 1);
+    PageControl1->setEnabled(true);
+    DBLookupComboBox4->setEnabled(!(utiliza_endereco_rastr && existe_registro_abate));
+    if (parametroInteiro(QStringLiteral("local_imp_etq_rastreabilidade")) == 1)
+        btnSegundaVia->setVisible(true);
+    pausa_leitura = false;
+}
+
+// ---- starting a record ----
+
+void TF_PesagemAbateDetalhe::IniciaRegistro()
+{
+    if (!Q_Principal->isOpen() || registroEmEdicao() || SpeedButton1->isEnabled())
+        return;
+    Q_Principal->append();
+}
+
+void TF_PesagemAbateDetalhe::Q_PrincipalAfterInsert()
+{
+    auto& q = *Q_Principal;
+    Ciclo->leu_peso1 = false;
+    Ciclo->leu_peso2 = false;
+    const db::Result id = Data_Base().exec(QStringLiteral("SELECT nextval('vegra_pec.sq_carcaca_pesagem')"));
+    q.field(QStringLiteral("ID_CARCACA_PESAGEM")).setValue(id.value(0, 0).toLongLong());
+    q.field(QStringLiteral("ID_LOTE_ABATE")).setValue(idLote());
+    UltimoNumeroCarcaca += 1;
+    q.field(kNumero1).setValue(qlonglong(UltimoNumeroCarcaca));
+    UltimoNumeroCarcaca += 1;
+    q.field(kNumero2).setValue(qlonglong(UltimoNumeroCarcaca));
+    q.field(QStringLiteral("Peso")).setValue(0.0);
+    q.field(QStringLiteral("Peso2")).setValue(0.0);
+    q.field(QStringLiteral("Total")).setValue(0.0);
+    // A carcass is prepared: the next species and the next slaughter record's classification are
+    // preloaded into the lookups, whose selections are the new record's classification.
+    AtualizaDadosPesagem();
+    if (parametroInteiro(QStringLiteral("utiliza_class_auto_carcaca")) != 0 &&
+        q.field(QStringLiteral("ID_QUALIDADE_CARCACA")).isNull()) {
+        const db::Result auto_ = Data_Base().exec(weighing::QualidadeAutomatica(), {idLote()});
+        if (auto_.rowCount() > 0 && !auto_.value(0, 0).isNull()) {
+            q.field(QStringLiteral("ID_QUALIDADE_CARCACA")).setValue(auto_.value(0, 0));
+            // The quality lookup shows it, so that the write keeps it.
+            if (lkQualidade)
+                lkQualidade->setChave(auto_.value(0, 0));
+        }
+    }
+    const bool imprime = Q_Veri_Permissao->isOpen() && !Q_Veri_Permissao->isEmpty() &&
+                         Q_Veri_Permissao->field(QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).asInteger() == 1;
+    q.field(QStringLiteral("IMPRESSO")).setValue(imprime ? 1 : 0);
+    // No weighing discount: no factor to reload.
+    DBEdit2->setEnabled(true);
+    MostraRegistro();
+}
+
+// ---- lot complete ----
+
 bool TF_PesagemAbateDetalhe::LoteCompleto()
 {
-    return false;
+    if (!Q_Principal->isOpen() || !Q_Total->isOpen() || Q_Total->isEmpty())
+        return false;
+    if (Q_Total->field(QStringLiteral("Restantes")).asFloat() > 0)
+        return false;
+    dialogs::message(tr("Pesagem não permitida! Todas as cabeças deste lote foram pesadas!"), dialogs::Icon::Warning,
+                     dialogs::Button::Ok, tr("Atenção"));
+    return true;
 }
-void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso() {}
-void TF_PesagemAbateDetalhe::ClassificaPrimeiraBanda() {}
-void TF_PesagemAbateDetalhe::RegistraSegundoPeso() {}
-void TF_PesagemAbateDetalhe::B_GravaClick() {}
+
+// ---- the typed weights ----
+
+namespace {
+// The weight the operator typed into an edit, into the record field (the scale writes both).
+void lePesoDigitado(db::Query& q, QLineEdit* edit, const QString& campo)
+{
+    const QString texto = edit->text().trimmed();
+    bool ok = true;
+    const double valor = texto.isEmpty() ? 0.0 : station::parseNumber(texto, &ok);
+    if (!ok || valor < 0 || !std::isfinite(valor))
+        throw db::Error(QCoreApplication::translate("TF_PesagemAbateDetalhe", "Peso inválido: %1").arg(texto));
+    if (valor != q.field(campo).asFloat())
+        q.field(campo).setValue(valor);
+}
+} // namespace
+
+// ---- first weight ----
+
+void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
+{
+    if (registrando_)
+        return;
+    const QScopedValueRollback<bool> emPasso(registrando_, true);
+
+    auto& q = *Q_Principal;
+    // 1.
+    pausa_leitura = true;
+    ImprimindoEtiquetaPrimeirabanda = false;
+    armazenado_ = false;
+    double idCarcaca = 0;
+    try {
+        if (registroEmEdicao())
+            lePesoDigitado(q, DBEdit2, QStringLiteral("Peso"));
+        const double pesoLido = valorRegistro(q, QStringLiteral("Peso"));
+        idCarcaca = valorRegistro(q, QStringLiteral("ID_CARCACA_PESAGEM"));
+        const bool unica = pesagem == QLatin1String("U");
+        if (pesoLido == 0) {
+            // 2.
+            if (b_Liga->isChecked())
+                DBEdit2->setFocus(Qt::OtherFocusReason);
+            else if (unica)
+                DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
+        } else {
+            // 3.
+            b_Liga->setEnabled(false);
+            q.field(QStringLiteral("Espécie")).setValue(valorCorrenteEspecie(QStringLiteral("descricao")));
+            if (Q_ProxRegistroAbate->isOpen() && !Q_ProxRegistroAbate->isEmpty())
+                q.field(QStringLiteral("Rastreabilidade"))
+                    .setValue(Q_ProxRegistroAbate->field(QStringLiteral("sequencia_abate")).value());
+            const bool modoArquivo = !arquivo_balanca.isEmpty();
+            const bool enviaPorta = Ciclo->ComPort && Ciclo->ComPort->isOpen() &&
+                                    parametroInteiro(QStringLiteral("grava_dados_porta")) == 1;
+            const int romaneioFinal = parametroInteiro(QStringLiteral("imprime_romaneio_final"));
+            const bool imprimePesagem =
+                Q_Veri_Permissao->isOpen() && !Q_Veri_Permissao->isEmpty() &&
+                Q_Veri_Permissao->field(QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).asInteger() == 1;
+            auto imprimeLinha = [&] {
+                if (layout_pesagem == QLatin1String("LAYOUT_F")) {
+                    ImprimeLinhaRomaneio(1);
+                } else if (imprimePesagem && romaneioFinal == 0) {
+                    ReimprimeNaoImpressos();
+                    ImprimeLinhaRomaneio(1);
+                }
+            };
+            auto minimo = [&] {
+                if (pesoLido <= PesoMinimo || (!modoArquivo && !Ciclo->leu_peso1)) {
+                    if (modoArquivo && DBLookupComboBox1->isEnabled())
+                        DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
+                    throw db::Error(tr("Peso miníno inválido para está espécie!"));
+                }
+            };
+            minimo();
+            peso = 1;
+            ++linha; // tape column counter
+            imprimeLinha();
+            // The record's writes of this step are one transaction, committed at step 8.
+            if (!Data_Base().inTransaction()) {
+                Data_Base().startTransaction();
+                transacaoDoPasso_ = true;
+            }
+            if (modoArquivo) {
+                // 4.
+                if (enviaPorta)
+                    EnviaDados();
+                ClassificaPrimeiraBanda();
+            } else {
+                // 5.
+                if (layout_pesagem != QLatin1String("LAYOUT_F"))
+                    ClassificaPrimeiraBanda();
+                if (enviaPorta)
+                    EnviaDados();
+            }
+            // 6. The follow-up marks are on-screen only (no discount dots).
+            if (permite_peso == 1 && !gerando_Estorno) {
+                auto soma = [](QLabel* rotulo, double delta) {
+                    bool ok = false;
+                    const double v = station::parseNumber(rotulo->text(), &ok);
+                    if (ok)
+                        rotulo->setText(station::formatNumber(v + delta, 1));
+                };
+                soma(DBTextPesadas, 0.5);
+                soma(DBTextRestantes, -0.5);
+                soma(DBTextPesadasDia, 0.5);
+                soma(DBTextRestantesDia, -0.5);
+            }
+        }
+        // 7.
+        gerando_Estorno = false;
+        if (pesoLido > 0)
+            SomOK();
+        // 8.
+        if (registroEmEdicao() && pesoLido > 0) {
+            // Reset to 0 whatever happens.
+            const QScopedValueRollback<int> escreveOProprio(integracaoEcotrece, 1);
+            q.post();
+            gravaPendentes();
+            q.edit();
+            armazenado_ = true;
+            // The numbers may have moved on under the lot lock.
+            MostraRegistro();
+        } else if (transacaoDoPasso_ && Data_Base().inTransaction()) {
+            Data_Base().commit();
+            transacaoDoPasso_ = false;
+        }
+    } catch (const std::exception& e) {
+        if (transacaoDoPasso_ && Data_Base().inTransaction())
+            Data_Base().rollback();
+        transacaoDoPasso_ = false;
+        if (!armazenado_) {
+            falhaRegistro(1, mensagemDe(e));
+            return;
+        }
+        station::guard([&] { throw; });
+    }
+    // After the write: each step reports its own failure.
+    if (q.field(QStringLiteral("Peso")).asFloat() > 0 || armazenado_) {
+        // 9.
+        station::guard([&] { GravaLogBalanca(Ciclo->stringbalancaLog, 1, qint64(idCarcaca)); });
+        // 10.
+        if (RastreabilidadeAplica() && parametroInteiro(QStringLiteral("modo_classificacao_final")) == 0)
+            station::guard([&] { EnviaPesoRastreabilidade(1, idCarcaca); });
+    }
+    // 11.
+    retomaLeitura();
+}
+
+void TF_PesagemAbateDetalhe::ClassificaPrimeiraBanda()
+{
+    auto& q = *Q_Principal;
+    // 1.
+    q.field(QStringLiteral("Peso2")).setValue(0.0);
+    const double total = q.field(QStringLiteral("Peso")).asFloat() + q.field(QStringLiteral("Peso2")).asFloat();
+    q.field(QStringLiteral("Total")).setValue(total);
+    // 2. and 3.
+    if (total > 0)
+        classificaPorPeso(total, false);
+    // 4.
+    const QScopedValueRollback<bool> soEtiqueta(ImprimindoEtiquetaPrimeirabanda, true);
+    q.post();
+    q.edit();
+    recarregaParametros();
+    // 5.
+    if (RegraEtiquetaCarcaca() &&
+        (ValorConfiguracao(QStringLiteral("quando_imp_etq_carcaca_abate")).toString() == QLatin1String("C") ||
+         pesagem == QLatin1String("U")) &&
+        !gerando_Estorno)
+        ImprimeEtiquetaPrimeiraBanda(q.field(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat());
+    // 6. (soEtiqueta)
+}
+
+// The weight class for the total, with the company's settlement discount when it applies. A
+// missing class stops the step with its message.
+void TF_PesagemAbateDetalhe::classificaPorPeso(double total, bool segundoPeso)
+{
+    auto& q = *Q_Principal;
+    const double percentual = parametro(QStringLiteral("perc_desconto_acerto_preco")).toDouble();
+    double desconto = 0;
+    if (parametroInteiro(QStringLiteral("utiliza_desconto_default_preco")) == 1 && percentual > 0)
+        desconto = percentual * total / 100.0;
+    const std::optional<ClassePeso> classe =
+        ClassificacaoPorPeso(total - desconto, qlonglong(numero(especieAtual())), codigoEmpresa());
+    if (!classe) {
+        const QString mensagem = tr("Classificação Pesagem não cadastrada para a empresa selecionada.");
+        if (segundoPeso) {
+            if (DBLookupComboBox1->isEnabled())
+                DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
+            throw db::Error(mensagem);
+        }
+        dialogs::message(mensagem, dialogs::Icon::Error);
+        DBEdit4->setFocus(Qt::OtherFocusReason);
+        throw db::Error(mensagem);
+    }
+    q.field(QStringLiteral("Classificação")).setValue(classe->descricao);
+    q.field(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).setValue(classe->id);
+    q.field(QStringLiteral("PERCENTUAL_DESCONTO_PESO")).setValue(percentual);
+}
+
+// ---- second weight ----
+
+void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
+{
+    if (registrando_)
+        return;
+    const QScopedValueRollback<bool> emPasso(registrando_, true);
+
+    auto& q = *Q_Principal;
+    // 1.
+    pausa_leitura = true;
+    armazenado_ = false;
+    double idCarcaca = 0;
+    try {
+        if (registroEmEdicao())
+            lePesoDigitado(q, DBEdit4, QStringLiteral("Peso2"));
+        const double peso2 = valorRegistro(q, QStringLiteral("Peso2"));
+        idCarcaca = valorRegistro(q, QStringLiteral("ID_CARCACA_PESAGEM"));
+        const bool unica = pesagem == QLatin1String("U");
+        const bool ladoBVisivel = PageControl1->isTabVisible(PageControl1->indexOf(tabCarcaca2));
+        if (peso2 == 0 && !unica) {
+            // 2.
+            if (b_Liga->isChecked() && Ciclo->automatico())
+                DBEdit4->setFocus(Qt::OtherFocusReason);
+            else if (b_Liga->isChecked())
+                DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
+            else if (q.state() == db::RecordState::Edit && q.field(QStringLiteral("Peso")).asFloat() > 0)
+                DBEdit4->setFocus(Qt::OtherFocusReason);
+        } else {
+            // 3.
+            if (ladoBVisivel && peso2 > 0) {
+                if (copiaBandaBDevida())
+                    CopiaClassificacaoBandaB();
+                if (!registroEmEdicao())
+                    q.edit();
+                q.field(QStringLiteral("ID_TIPIFICACAO_GADO_B")).setValue(chaveDe(lkDestinoB));
+                q.field(QStringLiteral("ID_QUALIDADE_CARCACA_B")).setValue(chaveDe(lkQualidadeB));
+                q.field(QStringLiteral("ID_ENDERECO_ALMOXARIFADO_B")).setValue(chaveDe(lkEnderecoB));
+            }
+            // 4.
+            CarregaPesoMinimo();
+            SincronizaCiclo();
+            if (!registroEmEdicao())
+                q.edit();
+            q.field(QStringLiteral("PESAGEM_UNICA")).setValue(pesagem);
+            const bool modoArquivo = !arquivo_balanca.isEmpty();
+            const bool enviaPorta = Ciclo->ComPort && Ciclo->ComPort->isOpen() &&
+                                    parametroInteiro(QStringLiteral("grava_dados_porta")) == 1;
+            auto classifica = [&] {
+                const double total =
+                    q.field(QStringLiteral("Peso")).asFloat() + q.field(QStringLiteral("Peso2")).asFloat();
+                q.field(QStringLiteral("Total")).setValue(total);
+                if (total > 0)
+                    classificaPorPeso(total, true);
+            };
+            if (!unica) {
+                // 5.
+                if (modoArquivo) {
+                    if (peso2 > 0) {
+                        if (peso2 <= PesoMinimo)
+                            throw db::Error(tr("Peso miníno inválido para está espécie!"));
+                        classifica();
+                        peso = 2;
+                        B_GravaClick();
+                    }
+                } else {
+                    if (!Ciclo->leu_peso2 || peso2 <= PesoMinimo)
+                        throw db::Error(tr("Peso mínino inválido para esta espécie!"));
+                    classifica();
+                    peso = 2;
+                    if (enviaPorta)
+                        EnviaDados();
+                    B_GravaClick();
+                }
+            } else {
+                // 6.
+                q.field(QStringLiteral("Peso2")).setValue(0.0);
+                classifica();
+                peso = 2;
+                if (enviaPorta)
+                    EnviaDados();
+                if (registroEmEdicao()) {
+                    B_GravaClick();
+                    if (arquivo_balanca.isEmpty() && !Ciclo->automatico() && DBLookupComboBox1->isEnabled() &&
+                        !DBLookupComboBox1->isHidden())
+                        DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
+                    else
+                        DBEdit2->setFocus(Qt::OtherFocusReason);
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        if (Data_Base().inTransaction() && !armazenado_)
+            Data_Base().rollback();
+        if (!armazenado_) {
+            falhaRegistro(2, mensagemDe(e));
+            return;
+        }
+        station::guard([&] { throw; });
+    }
+    // 7.
+    if (q.isOpen()) {
+        const bool temLinha = !q.isEmpty();
+        Ciclo->leu_peso1 = temLinha && q.field(QStringLiteral("Peso")).asFloat() > 0;
+        Ciclo->leu_peso2 = temLinha && q.field(QStringLiteral("Peso2")).asFloat() > 0;
+    }
+    gerando_Estorno = false;
+    station::guard([&] { GravaLogBalanca(Ciclo->stringbalancaLog, 2, qint64(idCarcaca)); });
+    SomOK();
+    // 8.
+    if (!RegraEtiquetaCarcaca() && ImprimirEtiquetaRastreadaSimultanea())
+        station::guard([&] { ImprimeEtiquetasCarcaca(ultima_cabeca); });
+    // 9.
+    retomaLeitura();
+    // 10.
+    if (RastreabilidadeAplica() && parametroInteiro(QStringLiteral("modo_classificacao_final")) == 0)
+        station::guard([&] { EnviaPesoRastreabilidade(2, idCarcaca); });
+    // 11.
+    LiberaMemoria();
+}
+
+// The scale reads again after a weight step: at once in manual mode, after 300 ms in automatic
+// mode (the carcass moves off the scale meanwhile). The wait never blocks the screen.
+void TF_PesagemAbateDetalhe::retomaLeitura()
+{
+    auto retoma = [this] {
+        Ciclo->LimpaBuffers();
+        pausa_leitura = false;
+        if (Ciclo->automatico())
+            Ciclo->vIgnorarInteracoesBufferBalanca = 0;
+    };
+    if (Ciclo->automatico())
+        QTimer::singleShot(300, this, retoma);
+    else
+        retoma();
+}
+
+void TF_PesagemAbateDetalhe::falhaRegistro(int banda, const QString& mensagem)
+{
+    pausa_leitura = true;
+    CbImpressora1->setFocus(Qt::OtherFocusReason);
+    const QString titulo = banda == 1 ? tr("Atenção! Problemas ao registrar o primeiro peso desta carcaça!")
+                                      : tr("Atenção! Problemas ao registrar o segundo peso desta carcaça!");
+    dialogs::message(titulo + QLatin1Char('\n') + mensagem, dialogs::Icon::Error);
+    SpeedButton2->setEnabled(false);
+    SpeedButton5->setEnabled(false);
+    DBEdit2->setEnabled(false);
+    DBEdit4->setEnabled(false);
+    SpeedButton1->setEnabled(true);
+    if (banda == 1)
+        station::guard([this] { AbreRegistrosPesagem(); });
+    else if (registroEmEdicao())
+        // Nothing of the failed step is kept: the record shows what is stored.
+        station::guard([this] {
+            Q_Principal->cancel();
+            MostraRegistro();
+        });
+}
+
+void TF_PesagemAbateDetalhe::B_GravaClick()
+{
+    if (registroEmEdicao())
+        Q_Principal->post();
+}
+
 void TF_PesagemAbateDetalhe::B_NovoClick() {}
-QByteArray TF_PesagemAbateDetalhe::QuadroEnviaDados(double, double, qlonglong)
+
+// ---- before the write ----
+
+QVariant TF_PesagemAbateDetalhe::especieAtual() const
 {
-    return {};
+    if (lkEspecie)
+        return lkEspecie->chave();
+    return valorCorrenteEspecie(QStringLiteral("id_especie_gado"));
 }
-void TF_PesagemAbateDetalhe::EnviaDados() {}
-bool TF_PesagemAbateDetalhe::TestaReal(const QString&)
+
+QVariant TF_PesagemAbateDetalhe::valorCorrenteEspecie(const QString& campo) const
 {
-    return false;
+    if (lkEspecie)
+        return lkEspecie->valor(campo);
+    if (!Q_Especie->isOpen() || Q_Especie->isEmpty() || !Q_Especie->hasField(campo))
+        return {};
+    return Q_Especie->valueAt(Q_Especie->recNo(), Q_Especie->fieldIndex(campo));
 }
-void TF_PesagemAbateDetalhe::IniciaRegistro() {}
-bool TF_PesagemAbateDetalhe::registroEmEdicao() const
+
+// Shown unless hidden on the screen; the tab page that holds a control does not count.
+bool TF_PesagemAbateDetalhe::visivelNaTela(const QWidget* w) const
 {
-    return false;
+    for (const QWidget* p = w; p && p != this; p = p->parentWidget()) {
+        if (p == tabCarcaca1 || p == tabCarcaca2)
+            return PageControl1->isTabVisible(PageControl1->indexOf(const_cast<QWidget*>(p)));
+        if (p->isHidden())
+            return false;
+    }
+    return true;
 }
-void TF_PesagemAbateDetalhe::MostraRegistro() {}
+
+void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
+{
+    auto& q = *Q_Principal;
+    auto set = [&q](const char* campo, const QVariant& v) { q.field(QString::fromUtf8(campo)).setValue(v); };
+    auto get = [&q](const char* campo) { return q.field(QString::fromUtf8(campo)).value(); };
+    const bool inserindo = q.state() == db::RecordState::Insert;
+    // The lot lock and the number check need a transaction; a post outside a weight step opens one
+    // that the after-post write commits.
+    if (inserindo && !Data_Base().inTransaction()) {
+        Data_Base().startTransaction();
+        transacaoDoPasso_ = true;
+    }
+    try {
+        // 1.
+        set("Espécie", valorCorrenteEspecie(QStringLiteral("descricao")));
+        set("Qualidade", valorDe(lkQualidade, QStringLiteral("descricao")));
+        set("ID_QUALIDADE_CARCACA", chaveDe(lkQualidade));
+        set("ID_ESPECIE_GADO", especieAtual());
+        set("ID_TIPIFICACAO_CARCACA", chaveDe(lkTipificacao));
+        // 2.
+        set("SEQUENCIA1", Ciclo->nSequencia1);
+        set("SEQUENCIA2", Ciclo->nSequencia2);
+        set("NOME_TERMINAL", nomeEstacao());
+        set("TARA", valorTara);
+        set("CODIGO_ALMOXARIFADO", valorDe(lkEndereco, QStringLiteral("codigo_almoxarifado")));
+        // 3.
+        if (numero(get("Peso2")) != 0) {
+            if (vIdEnderecoAlmoxarifadoB != 0)
+                set("ID_ENDERECO_ALMOXARIFADO_B", qlonglong(vIdEnderecoAlmoxarifadoB));
+        } else {
+            set("ID_ENDERECO_ALMOXARIFADO", chaveDe(lkEndereco));
+            set("ID_TIPIFICACAO_GADO", chaveDe(lkDestino));
+            set("Tipificação", valorDe(lkDestino, QStringLiteral("descricao")));
+        }
+        // 4.
+        set("ID_ENDERECO_ALMOXARIFADO", chaveOuNulo(get("ID_ENDERECO_ALMOXARIFADO")));
+        set("ID_ENDERECO_ALMOXARIFADO_B", chaveOuNulo(get("ID_ENDERECO_ALMOXARIFADO_B")));
+        // 5.
+        if (parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade")) == 0) {
+            if (vIdtipificacaoGadoB != 0) {
+                set("ID_TIPIFICACAO_GADO_B", qlonglong(vIdtipificacaoGadoB));
+                const db::Result r = Data_Base().exec(weighing::DescricaoTipificacaoGado(),
+                                                      {qlonglong(vIdtipificacaoGadoB)});
+                set("DESCRICAO_DESTINO_B", r.rowCount() > 0 ? r.value(0, 0) : QVariant());
+            } else {
+                set("ID_TIPIFICACAO_GADO_B", chaveDe(lkDestino));
+                set("DESCRICAO_DESTINO_B", valorDe(lkDestino, QStringLiteral("descricao")));
+            }
+        }
+        // 6.
+        if (visivelNaTela(pnlControleRastreabilidade)) {
+            set("ID_RACA", chaveDe(lkRaca));
+            set("ID_IDADE", chaveDe(lkIdade));
+            set("ID_DESTINO_ABATE", chaveDe(lkMercado));
+            set("ID_OCORRENCIA_ABATE", chaveDe(lkOcorrencia));
+        } else {
+            const db::Result r =
+                Data_Base().exec(weighing::RegistroAbateDaCarcaca(),
+                                 {get("ID_CARCACA_PESAGEM").toLongLong()});
+            set("ID_IDADE", r.rowCount() > 0 ? r.value(0, 0) : QVariant());
+            if (r.rowCount() > 0 && !r.value(0, 1).isNull())
+                set("Rastreabilidade", r.value(0, 1));
+            set("ID_RACA", QVariant());
+            set("ID_DESTINO_ABATE", QVariant());
+            set("ID_OCORRENCIA_ABATE", QVariant());
+        }
+        // 7. A stored first weight cannot be changed by typing.
+        if (!Ciclo->automatico() && q.state() == db::RecordState::Edit) {
+            const QVariant armazenado = q.field(QStringLiteral("Peso")).oldValue();
+            if (numero(armazenado) > 0 && numero(armazenado) != numero(get("Peso")))
+                set("Peso", armazenado);
+        }
+        // 8.
+        if (inserindo)
+            numeraRegistro();
+        // 9.
+        if (inserindo && visivelNaTela(DBLookupComboBox4))
+            ValidaEnderecamento(qlonglong(numero(get("ID_ESPECIE_GADO"))), get("ID_ENDERECO_ALMOXARIFADO"));
+        // 10.
+        {
+            const db::Result r = Data_Base().exec(weighing::EspecieClassificadaDaCarcaca(),
+                                                  {get("ID_CARCACA_PESAGEM").toLongLong()});
+            if (r.rowCount() > 0) {
+                set("ID_ESPECIE_GADO", r.value(0, 0));
+                set("Espécie", r.value(0, 1));
+            }
+        }
+        // 11.
+        if (inserindo && get("ID_CLASSIFICACAO_PESAGEM").isNull()) {
+            const double total = numero(get("Peso")) + numero(get("Peso2"));
+            set("Total", total);
+            if (total >= 0) {
+                const std::optional<ClassePeso> classe =
+                    ClassificacaoPorPeso(total, qlonglong(numero(get("ID_ESPECIE_GADO"))), codigoEmpresa());
+                if (!classe) {
+                    dialogs::message(tr("Classificação Pesagem não cadastrada para a empresa selecionada."),
+                                     dialogs::Icon::Error);
+                    DBEdit4->setFocus(Qt::OtherFocusReason);
+                    throw db::SilentAbort();
+                }
+                set("Classificação", classe->descricao);
+                set("ID_CLASSIFICACAO_PESAGEM", classe->id);
+                set("PERCENTUAL_DESCONTO_PESO", parametro(QStringLiteral("perc_desconto_acerto_preco")).toDouble());
+            }
+        }
+        // 12.
+        if (copiaBandaBDevida())
+            CopiaClassificacaoBandaB();
+        // 13.
+        if (Q_SiglaTipificacaoBD2 && Q_SiglaTipificacaoBD2->isOpen()) {
+            set("DESCRICAO_DESTINO_B", valorDe(lkDestinoB, QStringLiteral("descricao")));
+            set("ID_TIPIFICACAO_GADO_B", chaveDe(lkDestinoB));
+        }
+        if (Q_QualidadeCarcacaBD2 && Q_QualidadeCarcacaBD2->isOpen()) {
+            set("DESCRICAO_QUALIDADE_B", valorDe(lkQualidadeB, QStringLiteral("descricao")));
+            set("ID_QUALIDADE_CARCACA_B", chaveDe(lkQualidadeB));
+        }
+        if (Q_EnderecamentoBD2 && Q_EnderecamentoBD2->isOpen())
+            set("ID_ENDERECO_ALMOXARIFADO_B", chaveOuNulo(chaveDe(lkEnderecoB)));
+        // 14.
+        {
+            const QVariant tipificacao = get("ID_TIPIFICACAO_GADO");
+            if (!tipificacao.isNull()) {
+                const db::Result r =
+                    Data_Base().exec(weighing::DescricaoTipificacaoGado(), {tipificacao.toLongLong()});
+                set("Tipificação", r.rowCount() > 0 ? r.value(0, 0) : QVariant());
+                set("SIGLA", r.rowCount() > 0 ? r.value(0, 1) : QVariant());
+            }
+            const QVariant qualidade = get("ID_QUALIDADE_CARCACA");
+            if (!qualidade.isNull()) {
+                const db::Result r =
+                    Data_Base().exec(weighing::DescricaoQualidade(), {qualidade.toLongLong()});
+                set("Qualidade", r.rowCount() > 0 ? r.value(0, 0) : QVariant());
+            }
+        }
+        // 15.
+        AplicaClassificacaoFinal();
+    } catch (...) {
+        if (transacaoDoPasso_ && !registrando_ && Data_Base().inTransaction()) {
+            Data_Base().rollback();
+            transacaoDoPasso_ = false;
+        }
+        throw;
+    }
+}
+
+// Numbers are taken from what is stored, under the lot lock held until the write commits: two
+// stations weighing one lot never store the same number (a unique constraint backs it).
+void TF_PesagemAbateDetalhe::numeraRegistro()
+{
+    Data_Base().exec(weighing::TravaLoteCarcaca(), {idLote()});
+    const db::Result maximos = Data_Base().exec(weighing::MaximoNumeroCarcaca(), {idLote()});
+    const double m1 = maximos.value(0, 0).toDouble();
+    const double m2 = maximos.value(0, 1).toDouble();
+    const double maximo = m1 > m2 ? m1 : m2;
+    Q_Principal->field(kNumero1).setValue(qlonglong(maximo + 1));
+    Q_Principal->field(kNumero2).setValue(qlonglong(maximo + 2));
+    UltimoNumeroCarcaca = maximo + 2;
+}
+
+// ---- the write ----
+
+// Writes the record's pending change; commits the step's transaction unless the step commits it
+// itself later (the first-weight step writes twice and commits once).
+void TF_PesagemAbateDetalhe::gravaPendentes(bool confirma)
+{
+    Q_Principal->applyUpdates();
+    if (confirma && Data_Base().inTransaction())
+        Data_Base().commit();
+    if (confirma)
+        transacaoDoPasso_ = false;
+    Q_Principal->commitUpdates();
+}
+
+void TF_PesagemAbateDetalhe::Q_PrincipalAfterPost()
+{
+    auto& q = *Q_Principal;
+    // 0.
+    if (integracaoEcotrece == 1)
+        return;
+    if (ImprimindoEtiquetaPrimeirabanda) {
+        gravaPendentes(!registrando_);
+        station::guard([this] { AtualizaParametrosPesagem(); });
+        return;
+    }
+    // 1.
+    if (q.field(QStringLiteral("Peso")).asFloat() == 0) {
+        if (!q.field(QStringLiteral("ID_CARCACA_PESAGEM")).oldValue().isNull()) {
+            // A stored carcass is never deleted by an empty post: only the change is dropped.
+            q.cancelUpdates();
+        } else {
+            q.remove();
+            q.cancelUpdates();
+        }
+        if (transacaoDoPasso_ && Data_Base().inTransaction())
+            Data_Base().rollback();
+        transacaoDoPasso_ = false;
+        UltimoNumeroCarcaca -= 2;
+        IniciaRegistro();
+        throw db::SilentAbort();
+    }
+    // 2.
+    gravaPendentes();
+    armazenado_ = true;
+    // From here the carcass is stored: each step reports its own failure.
+    // 3.
+    ultima_cabeca = q.field(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat();
+    conta_cabeca += 1;
+    station::guard([this] { recarregaParametros(); });
+    // 4.
+    if (q.field(QStringLiteral("Peso2")).asFloat() > 0 && RegraEtiquetaCarcaca())
+        station::guard([this] { ImprimeEtiquetasCarcaca(ultima_cabeca); });
+    // 5.
+    station::guard([this] { AtualizaGrids(); });
+    // 6.
+    station::guard([this] {
+        const bool imprimePesagem =
+            Q_Veri_Permissao->isOpen() && !Q_Veri_Permissao->isEmpty() &&
+            Q_Veri_Permissao->field(QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).asInteger() == 1;
+        if (layout_pesagem == QLatin1String("LAYOUT_F")) {
+            ImprimeLinhaRomaneio(2);
+        } else if (!imprimePesagem) {
+            for (QLineEdit* edit : {DBEdit1, DBEdit2, DBEdit3, DBEdit4})
+                edit->clear();
+            Q_Principal->append();
+            if (!Ciclo->automatico() && DBLookupComboBox1->isEnabled() && visivelNaTela(DBLookupComboBox1))
+                DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
+            else
+                DBEdit2->setFocus(Qt::OtherFocusReason);
+        } else if (parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0) {
+            ImprimeLinhaRomaneio(2);
+        }
+    });
+    // 7.
+    Ciclo->xleu_peso1 = true;
+    Ciclo->xleu_peso2 = true;
+    gravou = true;
+    // 8.
+    bool esgotada = false;
+    if (visivelNaTela(DBLookupComboBox4) && !chaveOuNulo(chaveDe(lkEndereco)).isNull())
+        station::guard([&] { esgotada = CapacidadeCamaraEsgotada(); });
+    if (esgotada)
+        return;
+    // 9.
+    if (!Ciclo->automatico())
+        DBEdit2->setFocus(Qt::OtherFocusReason);
+    // 10.
+    station::guard([this] { AtualizaParametrosPesagem(); });
+}
+
+void TF_PesagemAbateDetalhe::Q_PrincipalUpdateError(const QString& mensagem)
+{
+    // No dialog while the step's transaction holds the lot lock.
+    if (Data_Base().inTransaction())
+        Data_Base().rollback();
+    transacaoDoPasso_ = false;
+    Q_Principal->cancelUpdates();
+    if (parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0)
+        SubTotal(1);
+    if (arquivo_balanca.isEmpty()) {
+        pausa_leitura = true;
+        SomErro();
+        dialogs::message(mensagem, dialogs::Icon::Error);
+        if (PlayerErro)
+            PlayerErro->stop();
+    }
+}
+
+void TF_PesagemAbateDetalhe::recarregaParametros()
+{
+    Q_Parametro->refresh();
+}
+
+// ---- the remote display ----
+
+QByteArray TF_PesagemAbateDetalhe::QuadroEnviaDados(double pesoEnviado, double tara, qlonglong lote)
+{
+    QByteArray quadro;
+    quadro += '\x02';
+    quadro += campoQuadro(pesoEnviado);
+    quadro += ' ';
+    quadro += campoQuadro(tara);
+    quadro += ' ';
+    quadro += QByteArray::number(lote).rightJustified(8, '0');
+    quadro += '2';
+    quadro += '\x03';
+    return quadro;
+}
+
+void TF_PesagemAbateDetalhe::EnviaDados()
+{
+    if (!Ciclo->ComPort || !Ciclo->ComPort->isOpen())
+        return;
+    const double enviado = Q_Principal->field(peso == 1 ? QStringLiteral("Peso") : QStringLiteral("Peso2")).asFloat();
+    const qlonglong lote = valorLote(QStringLiteral("NUMERO_LOTE")).toLongLong();
+    Ciclo->ComPort->write(QuadroEnviaDados(enviado, valorTara, lote));
+}
+
+bool TF_PesagemAbateDetalhe::TestaReal(const QString& linha)
+{
+    bool ok = false;
+    const double v = station::parseNumber(linha, &ok);
+    return ok && std::isfinite(v);
+}

@@ -7,6 +7,7 @@
 #include "screens/base/toolbar.h"
 #include "weighing/enderecamento_queries.h"
 #include "weighing/pesagem_queries.h"
+#include "weighing/registro_queries.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -521,4 +522,17 @@ void TCF_PesagemAbateDetalhe::retranslateUi()
     }
     lblPanel4->setText(tr("Carcaça #1"));
     lblPanel5->setText(tr("Carcaça #2"));
+    // The species, then four columns under each half's header, then the carcass's own figures.
+    DS_Principal->setColumns({{QStringLiteral("Espécie"), tr("Espécie")},
+                              {QStringLiteral("Número Carcaça1"), tr("Número")},
+                              {QStringLiteral("Peso"), tr("Peso")},
+                              {QStringLiteral("Tipificação"), tr("Destino")},
+                              {QStringLiteral("Qualidade"), tr("Qualidade")},
+                              {QStringLiteral("Número Carcaça2"), tr("Número")},
+                              {QStringLiteral("Peso2"), tr("Peso")},
+                              {QStringLiteral("DESCRICAO_DESTINO_B"), tr("Destino")},
+                              {QStringLiteral("DESCRICAO_QUALIDADE_B"), tr("Qualidade")},
+                              {QStringLiteral("Total"), tr("Total")},
+                              {QStringLiteral("Classificação"), tr("Classificação")},
+                              {QStringLiteral("Rastreabilidade"), tr("Rastreabilidade")}});
 }

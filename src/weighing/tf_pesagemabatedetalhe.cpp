@@ -35,12 +35,6 @@
 
 namespace {
 
-// The sounds sit beside the station's library, with the standard message's error sound.
-QString arquivoSom(const QString& nome)
-{
-    return QFileInfo(station::errorSoundFile()).absolutePath() + QLatin1Char('/') + nome;
-}
-
 // Text of a configuration value (empty for null).
 QString configuracaoTexto(const char* coluna)
 {
@@ -74,6 +68,7 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
 
 TF_PesagemAbateDetalhe::~TF_PesagemAbateDetalhe()
 {
+    destroiTeclado();
     FormDestroy();
     if (separadoresAnteriores_)
         station::setSeparators(separadoresAnteriores_->first, separadoresAnteriores_->second);
@@ -411,22 +406,6 @@ void TF_PesagemAbateDetalhe::FormShow()
     AlinhaCabecalhosCarcaca();
     // 30.
     Ciclo->atualizar_parametros_pesagem = 1;
-}
-
-void TF_PesagemAbateDetalhe::configuraSons()
-{
-    const std::pair<QSoundEffect*, QString> players[] = {{PlayerOK, arquivoSom(QStringLiteral("ok.wav"))},
-                                                         {PlayerErro, arquivoSom(QStringLiteral("erro.wav"))}};
-    for (const auto& [player, arquivo] : players) {
-        // A station without the file (or without speakers) works silently.
-        const bool existe = QFileInfo::exists(arquivo);
-        player->setProperty("enabled", existe);
-        if (existe) {
-            player->setSource(QUrl::fromLocalFile(arquivo));
-            if (player->status() == QSoundEffect::Error)
-                player->setProperty("enabled", false);
-        }
-    }
 }
 
 void TF_PesagemAbateDetalhe::ConectaDispositivos()

@@ -168,6 +168,24 @@ public:
     bool registroEmEdicao() const;
     // The record's values into the four number/weight edits.
     void MostraRegistro();
+    // The species selected for the carcass, and a field of its row.
+    QVariant especieAtual() const;
+    QVariant valorCorrenteEspecie(const QString& campo) const;
+    // Not hidden on the screen (the tab page holding it does not count, only whether it is shown).
+    bool visivelNaTela(const QWidget* w) const;
+    // Hooks of the features that print, check the production order and trace (weighing_ganchos.cpp):
+    // each does what its feature does when it is not configured.
+    bool VerificaOrdemTendal();
+    void SelecionaPortaRomaneio();
+    void ImprimeCabecalhoRomaneio();
+    void ImprimeRomaneio();
+    void ImprimeLinhaRomaneio(int banda);
+    void ReimprimeNaoImpressos();
+    bool RegraEtiquetaCarcaca();
+    void ImprimeEtiquetaPrimeiraBanda(double idCarcaca);
+    void ImprimeEtiquetasCarcaca(double idCarcaca);
+    bool RastreabilidadeAplica();
+    void EnviaPesoRastreabilidade(int banda, double idCarcaca);
 
     // ---- classification (classificacao.cpp) ----
     db::Query* Q_SiglaTipificacao = nullptr;
@@ -243,13 +261,40 @@ public:
     // ---- keyboard, reader and sounds (teclado.cpp, sons.cpp) ----
     // Wires the keys, the reader and the weight edits' handlers (constructor).
     void criaTeclado();
+    // Removes the key handling before the screen's widgets go (destructor).
+    void destroiTeclado();
     void SomOK();
     void SomErro();
-    // Weight edits' handlers.
+    // Weight edits' handlers; the key handlers return true when they swallow the key.
     void DBEdit2Enter();
     void DBEdit2Exit();
     void DBEdit4Enter();
     void DBEdit4Exit();
+    bool DBEdit2KeyDown(QKeyEvent* event);
+    bool DBEdit4KeyDown(QKeyEvent* event);
+    QString vCodigoBarraUSB;                // text being typed by the keyboard-wedge reader
+    bool AcionouAtalho = false;             // a classification key is running
+    QLineEdit* ultimoEditComFocu = nullptr; // the weight edit that last lost the focus
+    // A reader command ("X", command, value), upper case.
+    void ProcessaCodigoBarrasTeclado(const QString& texto);
+    void Gnero1Click();
+    void DestinoClick();
+    void Tipificao1Click();
+    void Qualidade1Click();
+    void Endereamento1Click();
+    void AltF61Click();
+    void Idade1Click();
+    void Mercado1Click();
+    void Ocorrencia1Click();
+    void Peso11Click();
+    void Peso21Click();
+    void SelecionaLote1Click();
+    void PrximoLote1Click();
+    void SegundaVia1Click();
+    void DigitarLote1Click();
+    bool FormKeyPress(QKeyEvent* event) override;
+    class Teclado; // the screen's key, focus and re-entry handling
+    Teclado* teclado_ = nullptr;
 
     // Steps whose behaviour belongs to other features (labels, tape report, traceability); each
     // does what its feature does when it is not configured.
@@ -283,6 +328,17 @@ private:
     void configuraSons();
     void fechaPortasBalanca();
     void armaEventosEspecie();
+
+    // Record steps (registro_carcaca.cpp).
+    void classificaPorPeso(double total, bool segundoPeso);
+    void numeraRegistro();
+    void gravaPendentes(bool confirma = true);
+    void retomaLeitura();
+    void falhaRegistro(int banda, const QString& mensagem);
+    void recarregaParametros();
+    bool registrando_ = false;      // a weight step runs: never twice, never inside another
+    bool armazenado_ = false;       // the step's carcass row is committed
+    bool transacaoDoPasso_ = false; // the open transaction belongs to the record's write
 
     // The separators in force before this screen set its own; restored when it goes.
     std::optional<std::pair<QChar, QChar>> separadoresAnteriores_;

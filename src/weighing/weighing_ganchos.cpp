@@ -49,3 +49,32 @@ void TF_PesagemAbateDetalhe::ConfiguraRastreabilidade()
 void TF_PesagemAbateDetalhe::LiberaRastreabilidade() {}
 
 void TF_PesagemAbateDetalhe::ParaRelatorioFita() {}
+
+bool TF_PesagemAbateDetalhe::VerificaOrdemTendal()
+{
+    // The stock-generation production order is checked by the reversal and rendering feature.
+    return true;
+}
+
+void TF_PesagemAbateDetalhe::SelecionaPortaRomaneio() {}
+void TF_PesagemAbateDetalhe::ImprimeCabecalhoRomaneio() {}
+void TF_PesagemAbateDetalhe::ImprimeRomaneio() {}
+void TF_PesagemAbateDetalhe::ImprimeLinhaRomaneio(int) {}
+void TF_PesagemAbateDetalhe::ReimprimeNaoImpressos() {}
+
+bool TF_PesagemAbateDetalhe::RegraEtiquetaCarcaca()
+{
+    // Without a label layout no carcass label is printed.
+    return false;
+}
+
+void TF_PesagemAbateDetalhe::ImprimeEtiquetaPrimeiraBanda(double) {}
+void TF_PesagemAbateDetalhe::ImprimeEtiquetasCarcaca(double) {}
+
+bool TF_PesagemAbateDetalhe::RastreabilidadeAplica()
+{
+    // The traceability service is not registered.
+    return false;
+}
+
+void TF_PesagemAbateDetalhe::EnviaPesoRastreabilidade(int, double) {}

@@ -120,7 +120,6 @@ void TF_PesagemAbateDetalhe::Q_PrincipalAfterOpen()
             return QStringLiteral("%1").arg(valor.toLongLong(), 4, 10, QLatin1Char('0'));
         return db::valueText(valor);
     };
-    DBGrid1->hideColumn(0);
     AlinhaCabecalhosCarcaca();
 }
 

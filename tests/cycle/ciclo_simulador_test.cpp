@@ -1,6 +1,7 @@
 // The scale simulator, run as people run it, feeds the cycle through a real pseudo-terminal and a
 // real loopback TCP connection; the panel and the weight edit are real widgets.
 #include "cycle_fixture.h"
+#include "support/run_until.h"
 #include "support/scale_sim_process.h"
 
 #include <QEventLoop>
@@ -45,15 +46,7 @@ Observed runUntilTaken(CycleFixture& f, int timeoutMs)
                                                                           : QColor(Qt::yellow);
         o.corCerta = o.corCerta && f.corLiquido() == esperada;
     });
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (f.ciclo.leu_peso1)
-            loop.quit();
-    });
-    poll.start(20);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
+    runUntil([&] { return f.ciclo.leu_peso1; }, timeoutMs);
     return o;
 }
 

@@ -3,6 +3,7 @@
 #include "data/query.h"
 #include "devices/decimal.h"
 #include "lots/tf_pesagemabate.h"
+#include "support/run_until.h"
 #include "support/scale_sim_process.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
@@ -25,21 +26,6 @@ namespace {
 
 // Empty, a carcass arriving unstable, settling at 245.5 kg, again and again.
 const char* const kScript = "empty 0.3s\nramp 0 245.5 0.3s unstable\nhold 245.5 1.5s stable\nleave 0.3s\n";
-
-// Runs the event loop until done() or time is up.
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(20);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
 
 struct Panel
 {

@@ -1,0 +1,338 @@
+// The carcass record on the weighing screen: opening the weighing, numbering, the first- and
+// second-weight steps and what they store, on the demo plant.
+#include "data/data_base.h"
+#include "data/database.h"
+#include "data/guard.h"
+#include "data/query.h"
+#include "devices/decimal.h"
+#include "lots/tf_pesagemabate.h"
+#include "screens/base/lookup_combo.h"
+#include "support/weighing_fixture.h"
+#include "weighing/ciclo_pesagem.h"
+#include "weighing/tf_pesagemabatedetalhe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+station::Decimal kg(double valor)
+{
+    return *station::Decimal::fromParts(std::llround(valor * 10), 1);
+}
+
+class RegistroCarcacaTest : public WeighingTest
+{
+protected:
+    // The weighing of a lot opened with "&Abrir Pesagem", the species chosen, in manual mode.
+    TF_PesagemAbateDetalhe& abre(const QString& lote, const QString& especie = QStringLiteral("BOI"))
+    {
+        TF_PesagemAbateDetalhe& t = showScreen(lote);
+        escolheEspecie(t, especie);
+        t.CheckBox2->setChecked(false);
+        station::guard([&] { t.SpeedButton1Click(); });
+        // Opening suggests the lot's next species: the operator's choice comes after it.
+        escolheEspecie(t, especie);
+        return t;
+    }
+
+    static void escolheEspecie(TF_PesagemAbateDetalhe& t, const QString& especie)
+    {
+        const int i = t.DBLookupComboBox1->findText(especie);
+        ASSERT_GE(i, 0) << especie.toStdString();
+        t.DBLookupComboBox1->setCurrentIndex(i);
+        if (t.Q_Especie->recNo() != i)
+            t.Q_Especie->moveTo(i);
+    }
+
+    // A weight as the scale cycle delivers it: into the record and the edit, read from the scale.
+    static void pesa(TF_PesagemAbateDetalhe& t, int banda, double valor)
+    {
+        t.Ciclo->tela().gravaPeso(banda, kg(valor), t.pesagem);
+        (banda == 1 ? t.Ciclo->leu_peso1 : t.Ciclo->leu_peso2) = true;
+    }
+
+    QVariantList carcaca(int idLote, int carcaca1)
+    {
+        const QVariant id = scalar(QStringLiteral("SELECT id_carcaca_pesagem FROM vegra_pec.carcaca_pesagem "
+                                                  "WHERE id_lote_abate = $1 AND carcaca1 = $2"),
+                                   {idLote, carcaca1});
+        if (id.isNull())
+            return {};
+        QVariantList v;
+        for (const char* c : {"carcaca2", "peso1", "peso2", "id_classificacao_pesagem", "nome_terminal",
+                              "sequencia1", "sequencia2", "percentual_desconto_peso", "id_especie_gado"})
+            v << scalar(QStringLiteral("SELECT %1 FROM vegra_pec.carcaca_pesagem WHERE id_carcaca_pesagem = $1")
+                            .arg(QString::fromLatin1(c)),
+                        {id});
+        return v;
+    }
+
+    int contaCarcacas(int idLote)
+    {
+        return scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1"),
+                      {idLote})
+            .toInt();
+    }
+
+    void run(const QString& texto, const std::vector<QVariant>& parametros) { db->exec(texto, parametros); }
+
+    QString mensagens() const { return dialogsScript->texts().join(QStringLiteral(" | ")); }
+};
+
+TEST(EnviaDados, RemoteDisplayFrameByteForByte)
+{
+    const QByteArray esperado = QByteArray("\x02") + " 245.5" + " " + "  12.0" + " " + "00001234" + "2" + "\x03";
+    EXPECT_EQ(TF_PesagemAbateDetalhe::QuadroEnviaDados(245.5, 12, 1234), esperado);
+    // A value longer than six characters is sent whole.
+    EXPECT_EQ(TF_PesagemAbateDetalhe::QuadroEnviaDados(12345.5, 0, 7).mid(1, 7), QByteArray("12345.5"));
+}
+
+TEST_F(RegistroCarcacaTest, BothHalvesStoreOneCarcassWithItsClassAndNoDiscountValues)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(t.SpeedButton1->isEnabled());
+    ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+    EXPECT_EQ(t.DBEdit1->text(), QStringLiteral("0001"));
+
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString() << mensagens().toStdString();
+    // Stored after the first half, kept in edit for the second.
+    QVariantList c = carcaca(lote, 1);
+    ASSERT_FALSE(c.isEmpty()) << mensagens().toStdString();
+    EXPECT_EQ(c[0].toInt(), 2);
+    EXPECT_DOUBLE_EQ(c[1].toDouble(), 120.5);
+    EXPECT_DOUBLE_EQ(c[2].toDouble(), 0);
+    EXPECT_EQ(c[4].toString(), QStringLiteral("BALANCA01"));
+    EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Edit);
+
+    pesa(t, 2, 130.0);
+    t.RegistraSegundoPeso();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString() << mensagens().toStdString();
+    c = carcaca(lote, 1);
+    EXPECT_DOUBLE_EQ(c[2].toDouble(), 130.0);
+    // 250.5 kg of a bull: "Médio".
+    EXPECT_EQ(scalar(QStringLiteral("SELECT descricao FROM vegra_pec.classificacao_pesagem "
+                                    "WHERE id_classificacao_pesagem = $1"),
+                     {c[3]})
+                  .toString(),
+              QStringLiteral("Médio"));
+    EXPECT_DOUBLE_EQ(c[5].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(c[6].toDouble(), 0);
+    EXPECT_EQ(contaCarcacas(lote), 1);
+    // The user does not print weighings: the next record starts at once with the next numbers.
+    EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+    EXPECT_EQ(t.DBEdit1->text(), QStringLiteral("0003"));
+    EXPECT_TRUE(dialogsScript->texts().isEmpty()) << mensagens().toStdString();
+}
+
+struct Numeracao
+{
+    const char* nome;
+    std::vector<std::pair<int, int>> armazenadas;
+    int esperado1, esperado2;
+};
+
+class NumeracaoTest : public RegistroCarcacaTest, public ::testing::WithParamInterface<Numeracao>
+{
+};
+
+TEST_P(NumeracaoTest, NumbersFollowTheLargestStoredNumber)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    for (const auto& [n1, n2] : GetParam().armazenadas)
+        run(QStringLiteral("INSERT INTO vegra_pec.carcaca_pesagem (id_lote_abate, carcaca1, carcaca2, peso1, peso2, "
+                           "id_especie_gado, nome_terminal) VALUES ($1, $2, $3, 100, 100, 1, 'OUTRA')"), {lote, n1, n2});
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString() << mensagens().toStdString();
+    const QVariantList c = carcaca(lote, GetParam().esperado1);
+    ASSERT_FALSE(c.isEmpty()) << mensagens().toStdString();
+    EXPECT_EQ(c[0].toInt(), GetParam().esperado2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NumeracaoTest,
+                         ::testing::Values(Numeracao{"Nenhuma", {}, 1, 2}, Numeracao{"Maximos7e8", {{7, 8}}, 9, 10},
+                                           Numeracao{"Maximos9e8", {{9, 8}}, 10, 11}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(RegistroCarcacaTest, ARecordPostedWithoutWeightIsNotStoredAndGivesItsNumbersBack)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+    station::guard([&] { t.B_GravaClick(); });
+    EXPECT_EQ(contaCarcacas(lote), 0);
+    // A new record again, with the same numbers.
+    ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+    EXPECT_EQ(t.Q_Principal->field(QStringLiteral("Número Carcaça1")).asInteger(), 1);
+    EXPECT_EQ(t.Q_Principal->field(QStringLiteral("Número Carcaça2")).asInteger(), 2);
+}
+
+TEST_F(RegistroCarcacaTest, AWeightEqualToTheMinimumOrTypedByHandIsRefused)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    ASSERT_DOUBLE_EQ(t.PesoMinimo, 80.0);
+    pesa(t, 1, 80.0);
+    t.RegistraPrimeiroPeso();
+    EXPECT_EQ(contaCarcacas(lote), 0);
+    EXPECT_TRUE(mensagens().contains(QStringLiteral(
+        "Atenção! Problemas ao registrar o primeiro peso desta carcaça!\nPeso miníno inválido para está espécie!")))
+        << mensagens().toStdString();
+    EXPECT_TRUE(t.SpeedButton1->isEnabled());
+    EXPECT_FALSE(t.DBEdit2->isEnabled());
+
+    // Typed by hand (not read from the scale) in direct mode.
+    station::guard([&] { t.SpeedButton1Click(); });
+    ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+    t.DBEdit2->setText(QStringLiteral("150.0"));
+    t.Ciclo->leu_peso1 = false;
+    t.RegistraPrimeiroPeso();
+    EXPECT_EQ(contaCarcacas(lote), 0);
+}
+
+TEST_F(RegistroCarcacaTest, AHalfWeighedCarcassIsResumedOnlyOnItsStation)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    {
+        TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+        pesa(t, 1, 121.0);
+        t.RegistraPrimeiroPeso();
+        ASSERT_FALSE(carcaca(lote, 1).isEmpty()) << mensagens().toStdString();
+        list.reset();
+    }
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Edit);
+    EXPECT_DOUBLE_EQ(t.Q_Principal->field(QStringLiteral("Peso")).asFloat(), 121.0);
+    EXPECT_TRUE(t.Ciclo->leu_peso1);
+    pesa(t, 2, 119.0);
+    t.RegistraSegundoPeso();
+    EXPECT_DOUBLE_EQ(carcaca(lote, 1)[2].toDouble(), 119.0) << mensagens().toStdString();
+
+    // Another station does not see a half-weighed carcass of this one.
+    run(QStringLiteral("UPDATE vegra_pec.carcaca_pesagem SET peso2 = 0 WHERE id_lote_abate = $1"), {lote});
+    t.Q_Principal->setParam(QStringLiteral("NOME_TERMINAL"), QStringLiteral("BALANCA02"));
+    t.Q_Principal->close();
+    t.Q_Principal->open();
+    EXPECT_TRUE(t.Q_Principal->isEmpty());
+}
+
+TEST_F(RegistroCarcacaTest, ASingleWeighingSpeciesIsCompleteWithOneWeight)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"), QStringLiteral("BEZERRO"));
+    ASSERT_EQ(t.pesagem, QStringLiteral("U"));
+    pesa(t, 1, 45.5);
+    t.RegistraPrimeiroPeso();
+    t.RegistraSegundoPeso();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString() << mensagens().toStdString();
+    const QVariantList c = carcaca(lote, 1);
+    ASSERT_FALSE(c.isEmpty()) << mensagens().toStdString();
+    EXPECT_DOUBLE_EQ(c[1].toDouble(), 45.5);
+    EXPECT_DOUBLE_EQ(c[2].toDouble(), 0);
+    EXPECT_EQ(c[8].toInt(), 4);
+    EXPECT_FALSE(c[3].isNull());
+}
+
+TEST_F(RegistroCarcacaTest, TheSettlementDiscountChoosesTheClassButNeverTheWeight)
+{
+    // Classes split at 245 kg: with the 2 % discount 250 kg is looked up as 245.
+    sql(QStringLiteral("UPDATE vegra_pec.classificacao_pesagem SET ativo = 0 WHERE id_especie_gado = 1"));
+    sql(QStringLiteral("INSERT INTO vegra_pec.classificacao_pesagem (descricao, peso_inicial, peso_final, "
+                       "codigo_empresa, id_especie_gado) VALUES ('Ate245', 0, 245, 1, 1), ('Acima', 245.1, 999, 1, 1)"));
+    sql(QStringLiteral("UPDATE vegra_pec.parametros SET perc_desconto_acerto_preco = 2"));
+    const int lote = lotId(QStringLiteral("104"));
+    for (const int flag : {1, 0}) {
+        SCOPED_TRACE(flag);
+        run(QStringLiteral("DELETE FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1"), {lote});
+        run(QStringLiteral("UPDATE vegra_pec.parametros SET utiliza_desconto_default_preco = $1"), {flag});
+        list.reset();
+        TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+        pesa(t, 1, 120.0);
+        t.RegistraPrimeiroPeso();
+        pesa(t, 2, 130.0);
+        t.RegistraSegundoPeso();
+        const QVariantList c = carcaca(lote, 1);
+        ASSERT_FALSE(c.isEmpty()) << mensagens().toStdString();
+        EXPECT_DOUBLE_EQ(c[1].toDouble() + c[2].toDouble(), 250.0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT descricao FROM vegra_pec.classificacao_pesagem "
+                                        "WHERE id_classificacao_pesagem = $1"),
+                         {c[3]})
+                      .toString(),
+                  flag == 1 ? QStringLiteral("Ate245") : QStringLiteral("Acima"));
+        EXPECT_DOUBLE_EQ(c[7].toDouble(), 2);
+    }
+}
+
+TEST_F(RegistroCarcacaTest, NoWeightClassStopsTheSecondWeightWithItsMessage)
+{
+    sql(QStringLiteral("UPDATE vegra_pec.classificacao_pesagem SET peso_final = 200 WHERE id_especie_gado = 1 "
+                       "AND descricao = 'Leve'"));
+    sql(QStringLiteral("UPDATE vegra_pec.classificacao_pesagem SET ativo = 0 WHERE id_especie_gado = 1 "
+                       "AND descricao <> 'Leve'"));
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    pesa(t, 1, 120.0);
+    t.RegistraPrimeiroPeso();
+    ASSERT_FALSE(carcaca(lote, 1).isEmpty()) << mensagens().toStdString();
+    pesa(t, 2, 130.0);
+    t.RegistraSegundoPeso();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Atenção! Problemas ao registrar o segundo peso desta carcaça!\n"
+                                                    "Classificação Pesagem não cadastrada para a empresa "
+                                                    "selecionada.")))
+        << mensagens().toStdString();
+    // The stored half is untouched.
+    EXPECT_DOUBLE_EQ(carcaca(lote, 1)[2].toDouble(), 0);
+}
+
+TEST_F(RegistroCarcacaTest, TwoStationsStoringIntoOneLotGetDistinctNumbers)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    ASSERT_EQ(t.Q_Principal->field(QStringLiteral("Número Carcaça1")).asInteger(), 1);
+
+    // Another station numbers its carcass under the lot lock and commits a moment later.
+    std::atomic<bool> travou{false};
+    std::thread outra([&] {
+        db::Database outraConexao;
+        outraConexao.open(testDb->connectionString());
+        outraConexao.startTransaction();
+        outraConexao.exec(QStringLiteral("SELECT pkg_carcaca_pesagem.trava_lote_carcaca($1)"), {lote});
+        travou = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        outraConexao.exec(QStringLiteral("INSERT INTO vegra_pec.carcaca_pesagem (id_lote_abate, carcaca1, carcaca2, "
+                                         "peso1, id_especie_gado, nome_terminal) "
+                                         "SELECT $1, coalesce(max(greatest(carcaca1, carcaca2)), 0) + 1, "
+                                         "coalesce(max(greatest(carcaca1, carcaca2)), 0) + 2, 118.0, 1, 'BALANCA02' "
+                                         "FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1"),
+                          {lote});
+        outraConexao.commit();
+    });
+    while (!travou)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    outra.join();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString() << mensagens().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT nome_terminal FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1 "
+                                    "AND carcaca1 = 1"),
+                     {lote})
+                  .toString(),
+              QStringLiteral("BALANCA02"));
+    const QVariantList c = carcaca(lote, 3);
+    ASSERT_FALSE(c.isEmpty()) << mensagens().toStdString();
+    EXPECT_EQ(c[4].toString(), QStringLiteral("BALANCA01"));
+    EXPECT_EQ(t.DBEdit1->text(), QStringLiteral("0003"));
+}
+
+} // namespace
