@@ -199,8 +199,7 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
                 primeira_cabeca = Q_PegaTotal->field(QStringLiteral("id_carcaca_pesagem")).asFloat();
                 DBEdit4->setFocus(Qt::OtherFocusReason);
                 const db::Result especie = Data_Base().exec(
-                    weighing::PesoMinimoEspecie(),
-                    {Q_Principal->field(QStringLiteral("ID_ESPECIE_GADO")).asInteger()});
+                    weighing::PesoMinimoEspecie(), {Q_Principal->field(QStringLiteral("ID_ESPECIE_GADO")).asInteger()});
                 if (especie.rowCount() > 0) {
                     PesoMinimo = especie.value(0, 0).toDouble();
                     pesagem = especie.value(0, 1).toString();
@@ -234,10 +233,9 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
     SpeedButton4->setEnabled(false);
     SpeedButton11->setEnabled(false);
     const int romaneioFinal = parametroInteiro(QStringLiteral("imprime_romaneio_final"));
-    const int imprimePesagem =
-        int(Q_Veri_Permissao->isOpen() && !Q_Veri_Permissao->isEmpty()
-                ? Q_Veri_Permissao->field(QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).asInteger()
-                : 0);
+    const int imprimePesagem = int(Q_Veri_Permissao->isOpen() && !Q_Veri_Permissao->isEmpty()
+                                       ? Q_Veri_Permissao->field(QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).asInteger()
+                                       : 0);
     if (layout_pesagem != QLatin1String("LAYOUT_F")) {
         const bool cabecalho = layout_pesagem != QLatin1String("LAYOUT_A");
         if (romaneioFinal != 0) {
@@ -262,9 +260,8 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
     SpinEdit1->setEnabled(false);
     NumEdit1->setEnabled(false);
     Ciclo->Nova_Pesagem = true;
-    const bool tcpConectado =
-        parametroPeriferico.balancaComunicacao == QLatin1String("I") && Ciclo->ssClientBalanca &&
-        Ciclo->ssClientBalanca->state() == QAbstractSocket::ConnectedState;
+    const bool tcpConectado = parametroPeriferico.balancaComunicacao == QLatin1String("I") && Ciclo->ssClientBalanca &&
+                              Ciclo->ssClientBalanca->state() == QAbstractSocket::ConnectedState;
     if (!tcpConectado)
         ConectaDispositivos();
     // 10.
@@ -769,8 +766,8 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
         if (parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade")) == 0) {
             if (vIdtipificacaoGadoB != 0) {
                 set("ID_TIPIFICACAO_GADO_B", qlonglong(vIdtipificacaoGadoB));
-                const db::Result r = Data_Base().exec(weighing::DescricaoTipificacaoGado(),
-                                                      {qlonglong(vIdtipificacaoGadoB)});
+                const db::Result r =
+                    Data_Base().exec(weighing::DescricaoTipificacaoGado(), {qlonglong(vIdtipificacaoGadoB)});
                 set("DESCRICAO_DESTINO_B", r.rowCount() > 0 ? r.value(0, 0) : QVariant());
             } else {
                 set("ID_TIPIFICACAO_GADO_B", chaveDe(lkDestino));
@@ -785,8 +782,7 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
             set("ID_OCORRENCIA_ABATE", chaveDe(lkOcorrencia));
         } else {
             const db::Result r =
-                Data_Base().exec(weighing::RegistroAbateDaCarcaca(),
-                                 {get("ID_CARCACA_PESAGEM").toLongLong()});
+                Data_Base().exec(weighing::RegistroAbateDaCarcaca(), {get("ID_CARCACA_PESAGEM").toLongLong()});
             set("ID_IDADE", r.rowCount() > 0 ? r.value(0, 0) : QVariant());
             if (r.rowCount() > 0 && !r.value(0, 1).isNull())
                 set("Rastreabilidade", r.value(0, 1));
@@ -808,8 +804,8 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
             ValidaEnderecamento(qlonglong(numero(get("ID_ESPECIE_GADO"))), get("ID_ENDERECO_ALMOXARIFADO"));
         // 10.
         {
-            const db::Result r = Data_Base().exec(weighing::EspecieClassificadaDaCarcaca(),
-                                                  {get("ID_CARCACA_PESAGEM").toLongLong()});
+            const db::Result r =
+                Data_Base().exec(weighing::EspecieClassificadaDaCarcaca(), {get("ID_CARCACA_PESAGEM").toLongLong()});
             if (r.rowCount() > 0) {
                 set("ID_ESPECIE_GADO", r.value(0, 0));
                 set("Espécie", r.value(0, 1));
@@ -851,15 +847,13 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
         {
             const QVariant tipificacao = get("ID_TIPIFICACAO_GADO");
             if (!tipificacao.isNull()) {
-                const db::Result r =
-                    Data_Base().exec(weighing::DescricaoTipificacaoGado(), {tipificacao.toLongLong()});
+                const db::Result r = Data_Base().exec(weighing::DescricaoTipificacaoGado(), {tipificacao.toLongLong()});
                 set("Tipificação", r.rowCount() > 0 ? r.value(0, 0) : QVariant());
                 set("SIGLA", r.rowCount() > 0 ? r.value(0, 1) : QVariant());
             }
             const QVariant qualidade = get("ID_QUALIDADE_CARCACA");
             if (!qualidade.isNull()) {
-                const db::Result r =
-                    Data_Base().exec(weighing::DescricaoQualidade(), {qualidade.toLongLong()});
+                const db::Result r = Data_Base().exec(weighing::DescricaoQualidade(), {qualidade.toLongLong()});
                 set("Qualidade", r.rowCount() > 0 ? r.value(0, 0) : QVariant());
             }
         }

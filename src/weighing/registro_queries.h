@@ -31,7 +31,7 @@ QString EspecieClassificadaDaCarcaca();
 // (:id_lote_abate).
 QString QualidadeAutomatica();
 // Descriptions by key.
-QString DescricaoTipificacaoGado();  // :id → descricao, sigla
-QString DescricaoQualidade();        // :id → descricao
+QString DescricaoTipificacaoGado(); // :id → descricao, sigla
+QString DescricaoQualidade();       // :id → descricao
 
 } // namespace weighing

@@ -253,16 +253,21 @@ void TCF_PesagemAbateDetalhe::buildClassification()
     lists->addRow(lblEndereco, DBLookupComboBox4);
     sideA->addLayout(lists, 2);
 
-    pnlControleRastreabilidade = panel(tabCarcaca1, "pnlControleRastreabilidade");
-    auto* trace = new QFormLayout(pnlControleRastreabilidade);
-    cmbRaca = combo(pnlControleRastreabilidade, "cmbRaca");
-    cmbIdade = combo(pnlControleRastreabilidade, "cmbIdade");
-    cmbMercado = combo(pnlControleRastreabilidade, "cmbMercado");
-    cmbOcorrencia = combo(pnlControleRastreabilidade, "cmbOcorrencia");
-    trace->addRow(label(pnlControleRastreabilidade, "lblRaca"), cmbRaca);
-    trace->addRow(label(pnlControleRastreabilidade, "lblIdade"), cmbIdade);
-    trace->addRow(label(pnlControleRastreabilidade, "lblMercado"), cmbMercado);
-    trace->addRow(label(pnlControleRastreabilidade, "lblOcorrencia"), cmbOcorrencia);
+    // Breed, age, market and occurrence of one banda (names end with the banda's suffix).
+    auto rastreabilidade = [](QWidget* pai, const char* sufixo, QComboBox*& raca, QComboBox*& idade,
+                              QComboBox*& mercado, QComboBox*& ocorrencia) {
+        const QByteArray s(sufixo);
+        auto* painel = panel(pai, ("pnlControleRastreabilidade" + s).constData());
+        auto* linhas = new QFormLayout(painel);
+        const std::pair<QComboBox**, const char*> campos[] = {
+            {&raca, "Raca"}, {&idade, "Idade"}, {&mercado, "Mercado"}, {&ocorrencia, "Ocorrencia"}};
+        for (const auto& [lista, nome] : campos) {
+            *lista = combo(painel, ("cmb" + QByteArray(nome) + s).constData());
+            linhas->addRow(label(painel, ("lbl" + QByteArray(nome) + s).constData()), *lista);
+        }
+        return painel;
+    };
+    pnlControleRastreabilidade = rastreabilidade(tabCarcaca1, "", cmbRaca, cmbIdade, cmbMercado, cmbOcorrencia);
     sideA->addWidget(pnlControleRastreabilidade, 2);
 
     auto camara = [this](QWidget* pai, const char* nome, const char* sufixo, QLabel*& camaraLbl, QLabel*& cap,
@@ -298,16 +303,7 @@ void TCF_PesagemAbateDetalhe::buildClassification()
     listsB->addRow(pnlEnderecoB);
     sideB->addLayout(listsB, 2);
 
-    pnlControleRastreabilidadeB = panel(tabCarcaca2, "pnlControleRastreabilidadeB");
-    auto* traceB = new QFormLayout(pnlControleRastreabilidadeB);
-    cmbRacaB = combo(pnlControleRastreabilidadeB, "cmbRacaB");
-    cmbIdadeB = combo(pnlControleRastreabilidadeB, "cmbIdadeB");
-    cmbMercadoB = combo(pnlControleRastreabilidadeB, "cmbMercadoB");
-    cmbOcorrenciaB = combo(pnlControleRastreabilidadeB, "cmbOcorrenciaB");
-    traceB->addRow(label(pnlControleRastreabilidadeB, "lblRacaB"), cmbRacaB);
-    traceB->addRow(label(pnlControleRastreabilidadeB, "lblIdadeB"), cmbIdadeB);
-    traceB->addRow(label(pnlControleRastreabilidadeB, "lblMercadoB"), cmbMercadoB);
-    traceB->addRow(label(pnlControleRastreabilidadeB, "lblOcorrenciaB"), cmbOcorrenciaB);
+    pnlControleRastreabilidadeB = rastreabilidade(tabCarcaca2, "B", cmbRacaB, cmbIdadeB, cmbMercadoB, cmbOcorrenciaB);
     sideB->addWidget(pnlControleRastreabilidadeB, 2);
     grpCamaraB = camara(tabCarcaca2, "grpCamaraB", "B", lblCamaraB, lblCapacidadeB, lblEnderecadasB, lblRestantesB);
     sideB->addWidget(grpCamaraB, 1);

@@ -63,9 +63,9 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(script);
         f.close();
-        QStringList args{QStringLiteral("--tcp"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--script"),
-                         path(QStringLiteral("lote.txt")), QStringLiteral("--rate"), QStringLiteral("20"),
-                         QStringLiteral("--frame-len"), QStringLiteral("25")};
+        QStringList args{QStringLiteral("--tcp"),          QStringLiteral("127.0.0.1:0"), QStringLiteral("--script"),
+                         path(QStringLiteral("lote.txt")), QStringLiteral("--rate"),      QStringLiteral("20"),
+                         QStringLiteral("--frame-len"),    QStringLiteral("25")};
         if (loop)
             args << QStringLiteral("--loop");
         sim = std::make_unique<ScaleSim>(args);
@@ -104,13 +104,14 @@ protected:
         EXPECT_EQ(armazenado(), QStringLiteral("BOI 1-2 121.5/118.0 Leve; BOI 3-4 126.4/131.2 Médio; "
                                                "BEZERRO 5-6 44.5/0.0 Vitelo"));
         // Every weighed half keeps what the scale sent for it.
-        EXPECT_EQ(scalar(QStringLiteral("SELECT count(DISTINCT (L.id_carcaca_pesagem, L.banda)) "
-                                        "FROM vegra_pec.carcaca_pesagem_log_balanca L "
-                                        "JOIN vegra_pec.carcaca_pesagem C ON C.id_carcaca_pesagem = L.id_carcaca_pesagem "
-                                        "WHERE C.id_lote_abate = %1 AND L.string_balanca <> ''")
-                             .arg(lote))
-                      .toInt(),
-                  5);
+        EXPECT_EQ(
+            scalar(QStringLiteral("SELECT count(DISTINCT (L.id_carcaca_pesagem, L.banda)) "
+                                  "FROM vegra_pec.carcaca_pesagem_log_balanca L "
+                                  "JOIN vegra_pec.carcaca_pesagem C ON C.id_carcaca_pesagem = L.id_carcaca_pesagem "
+                                  "WHERE C.id_lote_abate = %1 AND L.string_balanca <> ''")
+                       .arg(lote))
+                .toInt(),
+            5);
         EXPECT_EQ(screen->DBTextRestantes->text().toDouble(), 0.0) << screen->DBTextRestantes->text().toStdString();
         EXPECT_EQ(screen->DBTextPesadas->text().toDouble(), 3.0) << screen->DBTextPesadas->text().toStdString();
     }

@@ -65,8 +65,8 @@ protected:
         if (id.isNull())
             return {};
         QVariantList v;
-        for (const char* c : {"carcaca2", "peso1", "peso2", "id_classificacao_pesagem", "nome_terminal",
-                              "sequencia1", "sequencia2", "percentual_desconto_peso", "id_especie_gado"})
+        for (const char* c : {"carcaca2", "peso1", "peso2", "id_classificacao_pesagem", "nome_terminal", "sequencia1",
+                              "sequencia2", "percentual_desconto_peso", "id_especie_gado"})
             v << scalar(QStringLiteral("SELECT %1 FROM vegra_pec.carcaca_pesagem WHERE id_carcaca_pesagem = $1")
                             .arg(QString::fromLatin1(c)),
                         {id});
@@ -150,7 +150,8 @@ TEST_P(NumeracaoTest, NumbersFollowTheLargestStoredNumber)
     const int lote = lotId(QStringLiteral("104"));
     for (const auto& [n1, n2] : GetParam().armazenadas)
         run(QStringLiteral("INSERT INTO vegra_pec.carcaca_pesagem (id_lote_abate, carcaca1, carcaca2, peso1, peso2, "
-                           "id_especie_gado, nome_terminal) VALUES ($1, $2, $3, 100, 100, 1, 'OUTRA')"), {lote, n1, n2});
+                           "id_especie_gado, nome_terminal) VALUES ($1, $2, $3, 100, 100, 1, 'OUTRA')"),
+            {lote, n1, n2});
     TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
     pesa(t, 1, 120.5);
     t.RegistraPrimeiroPeso();
@@ -248,8 +249,9 @@ TEST_F(RegistroCarcacaTest, TheSettlementDiscountChoosesTheClassButNeverTheWeigh
 {
     // Classes split at 245 kg: with the 2 % discount 250 kg is looked up as 245.
     sql(QStringLiteral("UPDATE vegra_pec.classificacao_pesagem SET ativo = 0 WHERE id_especie_gado = 1"));
-    sql(QStringLiteral("INSERT INTO vegra_pec.classificacao_pesagem (descricao, peso_inicial, peso_final, "
-                       "codigo_empresa, id_especie_gado) VALUES ('Ate245', 0, 245, 1, 1), ('Acima', 245.1, 999, 1, 1)"));
+    sql(QStringLiteral(
+        "INSERT INTO vegra_pec.classificacao_pesagem (descricao, peso_inicial, peso_final, "
+        "codigo_empresa, id_especie_gado) VALUES ('Ate245', 0, 245, 1, 1), ('Acima', 245.1, 999, 1, 1)"));
     sql(QStringLiteral("UPDATE vegra_pec.parametros SET perc_desconto_acerto_preco = 2"));
     const int lote = lotId(QStringLiteral("104"));
     for (const int flag : {1, 0}) {

@@ -5,9 +5,9 @@
 #include "lots/tf_pesagemabate.h"
 #include "support/run_until.h"
 #include "support/scale_sim_process.h"
+#include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
-#include "support/weighing_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 #include "devices/portas.h"
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/num_edit.h"
+#include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
-#include "support/weighing_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

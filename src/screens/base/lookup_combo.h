@@ -1,13 +1,12 @@
 #pragma once
 
+#include "data/query.h"
+
+#include <QComboBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
-
-#include <QComboBox>
-
-#include "data/query.h"
 
 namespace station {
 
