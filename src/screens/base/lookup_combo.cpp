@@ -105,6 +105,9 @@ void LookupCombo::recarrega()
         }
         combo_->setCurrentIndex(-1);
     }
+    // A closed list shows nothing but keeps the key for when it opens again.
+    if (!lista_->isOpen())
+        return;
     chaveAtual_ = QVariant();
     if (!anterior.isNull())
         setChave(anterior);
