@@ -87,8 +87,8 @@ TEST_P(LookupComboChave, SetKeySelectsTheRowWithThatKeyOrNothing)
 
 INSTANTIATE_TEST_SUITE_P(Casos, LookupComboChave,
                          ::testing::Values(Chave{"Inteiro", 4, true, 4}, Chave{"Real", 2.0, true, 2},
-                                           Chave{"Texto", QStringLiteral("1"), true, 1},
-                                           Chave{"Ausente", 3, false, 0}, Chave{"Nulo", QVariant(), false, 0}),
+                                           Chave{"Texto", QStringLiteral("1"), true, 1}, Chave{"Ausente", 3, false, 0},
+                                           Chave{"Nulo", QVariant(), false, 0}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(LookupComboDb, AReopenedListKeepsTheKeyWhenARowStillHasIt)
