@@ -24,14 +24,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : station::Form(parent)
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setKeyPreview(true);
 
-    mainLayout_ = new QVBoxLayout(this);
-    mainLayout_->setContentsMargins(0, 0, 0, 0);
-    mainLayout_->setSpacing(0);
-    const station::CommonToolbar bar = station::addCommonToolbar(this, mainLayout_);
-    Panel_ToolBar = bar.panel;
-    Panel_TopToolBar = bar.top;
-    ToolBar1 = bar.bar;
-    Bevel_Panel = bar.bevel;
+    mainLayout_ = station::setUpMainColumn(this);
 
     station::addDivider(ToolBar1);
     B_Novo = station::addSpeedButton(ToolBar1, "B_Novo", station::Glyph::New);

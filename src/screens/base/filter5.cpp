@@ -14,14 +14,7 @@ TFilter5::TFilter5(QWidget* parent) : station::Form(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setKeyPreview(true);
 
-    mainLayout_ = new QVBoxLayout(this);
-    mainLayout_->setContentsMargins(0, 0, 0, 0);
-    mainLayout_->setSpacing(0);
-    const station::CommonToolbar bar = station::addCommonToolbar(this, mainLayout_);
-    Panel_ToolBar = bar.panel;
-    Panel_TopToolBar = bar.top;
-    ToolBar1 = bar.bar;
-    Bevel_Panel = bar.bevel;
+    mainLayout_ = station::setUpMainColumn(this);
 
     SpeedButton2 = station::addSpeedButton(ToolBar1, "SpeedButton2", station::Glyph::Ok);
     SpeedButton1 = station::addSpeedButton(ToolBar1, "SpeedButton1", station::Glyph::Cancel);

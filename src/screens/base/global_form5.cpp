@@ -10,14 +10,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : station::Form(parent)
     setObjectName(QStringLiteral("F_Global_Form5"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    mainLayout_ = new QVBoxLayout(this);
-    mainLayout_->setContentsMargins(0, 0, 0, 0);
-    mainLayout_->setSpacing(0);
-    const station::CommonToolbar bar = station::addCommonToolbar(this, mainLayout_);
-    Panel_ToolBar = bar.panel;
-    Panel_TopToolBar = bar.top;
-    ToolBar1 = bar.bar;
-    Bevel_Panel = bar.bevel;
+    mainLayout_ = station::setUpMainColumn(this);
     resize(450, 300);
     TF_Global_Form5::retranslateUi();
 }

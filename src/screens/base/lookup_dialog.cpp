@@ -19,14 +19,7 @@ namespace station {
 LookupDialog::LookupDialog(QWidget* parent) : Form(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    mainLayout_ = new QVBoxLayout(this);
-    mainLayout_->setContentsMargins(0, 0, 0, 0);
-    mainLayout_->setSpacing(0);
-    const CommonToolbar bar = addCommonToolbar(this, mainLayout_);
-    Panel_ToolBar = bar.panel;
-    Panel_TopToolBar = bar.top;
-    ToolBar1 = bar.bar;
-    Bevel_Panel = bar.bevel;
+    mainLayout_ = station::setUpMainColumn(this);
     B_OK = addSpeedButton(ToolBar1, "B_OK", Glyph::Ok);
     B_Cancela = addSpeedButton(ToolBar1, "B_Cancela", Glyph::Cancel);
     addDivider(ToolBar1);

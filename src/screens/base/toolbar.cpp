@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace station {
 
@@ -89,6 +90,15 @@ QFrame* addDivider(QWidget* bar)
     line->setFixedWidth(8);
     append(bar, line);
     return line;
+}
+
+QVBoxLayout* addMainColumn(QWidget* owner, CommonToolbar& bar)
+{
+    auto* column = new QVBoxLayout(owner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    bar = addCommonToolbar(owner, column);
+    return column;
 }
 
 } // namespace station

@@ -5,6 +5,7 @@
 class QBoxLayout;
 class QFrame;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 // The toolbar every screen of the station carries on top: a white panel (Panel_ToolBar) holding a
@@ -24,6 +25,23 @@ struct CommonToolbar
 
 // Builds the toolbar as the first item of `layout`.
 CommonToolbar addCommonToolbar(QWidget* owner, QBoxLayout* layout);
+
+// The screen's main column (no margins, no spacing) with the toolbar as its first item.
+QVBoxLayout* addMainColumn(QWidget* owner, CommonToolbar& bar);
+
+// The same for a screen with the toolbar's members (Panel_ToolBar, Panel_TopToolBar, ToolBar1,
+// Bevel_Panel), which it fills.
+template <class Screen>
+QVBoxLayout* setUpMainColumn(Screen* screen)
+{
+    CommonToolbar bar;
+    QVBoxLayout* column = addMainColumn(screen, bar);
+    screen->Panel_ToolBar = bar.panel;
+    screen->Panel_TopToolBar = bar.top;
+    screen->ToolBar1 = bar.bar;
+    screen->Bevel_Panel = bar.bevel;
+    return column;
+}
 
 // A flat speed button with the glyph above a bold navy caption.
 QToolButton* addSpeedButton(QWidget* bar, const char* name, Glyph glyph);
