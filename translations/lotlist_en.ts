@@ -163,13 +163,6 @@
     </message>
 </context>
 <context>
-    <name>TF_PesagemAbateDetalhe</name>
-    <message>
-        <source>Detalhes da Pesagem da Carcaça </source>
-        <translation>Carcass Weighing Details </translation>
-    </message>
-</context>
-<context>
     <name>tKorbanelApi</name>
     <message>
         <source>Recurso </source>
