@@ -233,14 +233,12 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
     SpeedButton4->setEnabled(false);
     SpeedButton11->setEnabled(false);
     const int romaneioFinal = parametroInteiro(QStringLiteral("imprime_romaneio_final"));
-    const int imprimePesagem = int(Q_Veri_Permissao->isOpen() && !Q_Veri_Permissao->isEmpty()
-                                       ? Q_Veri_Permissao->field(QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).asInteger()
-                                       : 0);
+    const bool imprimePesagem = usuarioImprimePesagem();
     if (layout_pesagem != QLatin1String("LAYOUT_F")) {
         const bool cabecalho = layout_pesagem != QLatin1String("LAYOUT_A");
         if (romaneioFinal != 0) {
             SpeedButton11->setEnabled(true);
-        } else if (imprimePesagem == 1) {
+        } else if (imprimePesagem) {
             SpeedButton4->setEnabled(true);
             SpeedButton11->setEnabled(true);
             if (vazio) {
@@ -265,7 +263,7 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
     if (!tcpConectado)
         ConectaDispositivos();
     // 10.
-    SpeedButton11->setEnabled(romaneioFinal == 1 || imprimePesagem == 1);
+    SpeedButton11->setEnabled(romaneioFinal == 1 || imprimePesagem);
     PageControl1->setEnabled(true);
     DBLookupComboBox4->setEnabled(!(utiliza_endereco_rastr && existe_registro_abate));
     if (parametroInteiro(QStringLiteral("local_imp_etq_rastreabilidade")) == 1)
@@ -310,9 +308,7 @@ void TF_PesagemAbateDetalhe::Q_PrincipalAfterInsert()
                 lkQualidade->setChave(auto_.value(0, 0));
         }
     }
-    const bool imprime = Q_Veri_Permissao->isOpen() && !Q_Veri_Permissao->isEmpty() &&
-                         Q_Veri_Permissao->field(QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).asInteger() == 1;
-    q.field(QStringLiteral("IMPRESSO")).setValue(imprime ? 1 : 0);
+    q.field(QStringLiteral("IMPRESSO")).setValue(usuarioImprimePesagem() ? 1 : 0);
     // No weighing discount: no factor to reload.
     DBEdit2->setEnabled(true);
     MostraRegistro();
@@ -381,12 +377,9 @@ void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
                 q.field(QStringLiteral("Rastreabilidade"))
                     .setValue(Q_ProxRegistroAbate->field(QStringLiteral("sequencia_abate")).value());
             const bool modoArquivo = !arquivo_balanca.isEmpty();
-            const bool enviaPorta = Ciclo->ComPort && Ciclo->ComPort->isOpen() &&
-                                    parametroInteiro(QStringLiteral("grava_dados_porta")) == 1;
+            const bool enviaPorta = enviaDadosNaPorta();
             const int romaneioFinal = parametroInteiro(QStringLiteral("imprime_romaneio_final"));
-            const bool imprimePesagem =
-                Q_Veri_Permissao->isOpen() && !Q_Veri_Permissao->isEmpty() &&
-                Q_Veri_Permissao->field(QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).asInteger() == 1;
+            const bool imprimePesagem = usuarioImprimePesagem();
             auto imprimeLinha = [&] {
                 if (layout_pesagem == QLatin1String("LAYOUT_F")) {
                     ImprimeLinhaRomaneio(1);
@@ -574,8 +567,7 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
                 q.edit();
             q.field(QStringLiteral("PESAGEM_UNICA")).setValue(pesagem);
             const bool modoArquivo = !arquivo_balanca.isEmpty();
-            const bool enviaPorta = Ciclo->ComPort && Ciclo->ComPort->isOpen() &&
-                                    parametroInteiro(QStringLiteral("grava_dados_porta")) == 1;
+            const bool enviaPorta = enviaDadosNaPorta();
             auto classifica = [&] {
                 const double total =
                     q.field(QStringLiteral("Peso")).asFloat() + q.field(QStringLiteral("Peso2")).asFloat();
@@ -938,12 +930,9 @@ void TF_PesagemAbateDetalhe::Q_PrincipalAfterPost()
     station::guard([this] { AtualizaGrids(); });
     // 6.
     station::guard([this] {
-        const bool imprimePesagem =
-            Q_Veri_Permissao->isOpen() && !Q_Veri_Permissao->isEmpty() &&
-            Q_Veri_Permissao->field(QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).asInteger() == 1;
         if (layout_pesagem == QLatin1String("LAYOUT_F")) {
             ImprimeLinhaRomaneio(2);
-        } else if (!imprimePesagem) {
+        } else if (!usuarioImprimePesagem()) {
             for (QLineEdit* edit : {DBEdit1, DBEdit2, DBEdit3, DBEdit4})
                 edit->clear();
             Q_Principal->append();
@@ -1018,6 +1007,11 @@ void TF_PesagemAbateDetalhe::EnviaDados()
     const double enviado = Q_Principal->field(peso == 1 ? QStringLiteral("Peso") : QStringLiteral("Peso2")).asFloat();
     const qlonglong lote = valorLote(QStringLiteral("NUMERO_LOTE")).toLongLong();
     Ciclo->ComPort->write(QuadroEnviaDados(enviado, valorTara, lote));
+}
+
+bool TF_PesagemAbateDetalhe::enviaDadosNaPorta() const
+{
+    return Ciclo->ComPort && Ciclo->ComPort->isOpen() && parametroInteiro(QStringLiteral("grava_dados_porta")) == 1;
 }
 
 bool TF_PesagemAbateDetalhe::TestaReal(const QString& linha)

@@ -150,6 +150,11 @@ int TF_PesagemAbateDetalhe::parametroInteiro(const QString& campo) const
     return int(parametro(campo).toLongLong());
 }
 
+bool TF_PesagemAbateDetalhe::usuarioImprimePesagem() const
+{
+    return valorCorrente(Q_Veri_Permissao, QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).toLongLong() == 1;
+}
+
 void TF_PesagemAbateDetalhe::AtualizaCabecalhoLote()
 {
     const std::pair<QLabel*, const char*> campos[] = {
@@ -187,15 +192,11 @@ void TF_PesagemAbateDetalhe::emprestaTela()
     t.DBEdit2 = DBEdit2;
     t.DBEdit4 = DBEdit4;
     t.CheckBox2 = CheckBox2;
-    t.registroEmEdicao = [this] {
-        return Q_Principal->state() == db::RecordState::Edit || Q_Principal->state() == db::RecordState::Insert;
-    };
+    t.registroEmEdicao = [this] { return registroEmEdicao(); };
     t.gravaPeso = [this](int banda, const station::Decimal& peso, const QString& modo) {
         const QString campo = banda == 1 ? QStringLiteral("Peso") : QStringLiteral("Peso2");
         QLineEdit* edit = banda == 1 ? DBEdit2 : DBEdit4;
-        const bool emEdicao =
-            Q_Principal->state() == db::RecordState::Edit || Q_Principal->state() == db::RecordState::Insert;
-        if (emEdicao && Q_Principal->hasField(campo)) {
+        if (registroEmEdicao() && Q_Principal->hasField(campo)) {
             Q_Principal->field(campo).setValue(peso.toDouble());
             if (banda == 1 && Q_Principal->hasField(QStringLiteral("PESAGEM_UNICA")))
                 Q_Principal->field(QStringLiteral("PESAGEM_UNICA")).setValue(modo);
@@ -489,10 +490,8 @@ void TF_PesagemAbateDetalhe::fechaTela()
     } sempre{this};
 
     Q_TestaMetodo->close();
-    const bool oferece =
-        valorCorrente(Q_Veri_Permissao, QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).toLongLong() == 1 &&
-        !totalizou_lote && layout_pesagem != QLatin1String("LAYOUT_F") &&
-        parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0 && ativarBalanca;
+    const bool oferece = usuarioImprimePesagem() && !totalizou_lote && layout_pesagem != QLatin1String("LAYOUT_F") &&
+                         parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0 && ativarBalanca;
     if (oferece && dialogs::question(tr("Deseja Totalizar o Lote?")) == dialogs::Button::Yes) {
         {
             db::TransactionGuard transacao(Data_Base());

@@ -166,6 +166,10 @@ public:
     void IniciaRegistro();
     // The record is being edited or inserted.
     bool registroEmEdicao() const;
+    // The user prints carcass weighings (IMPRIMIR_PESAGEM_CARCACA = 1).
+    bool usuarioImprimePesagem() const;
+    // The remote-display frame goes out: the scale's serial port is open and GRAVA_DADOS_PORTA = 1.
+    bool enviaDadosNaPorta() const;
     // The record's values into the four number/weight edits.
     void MostraRegistro();
     // The species selected for the carcass, and a field of its row.

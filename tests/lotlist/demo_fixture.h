@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/guard.h"
+#include "support/demo_plant.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_db.h"
 
@@ -8,9 +9,6 @@
 #include <memory>
 
 class TF_PesagemAbate;
-
-// Applies the demo plant (db/demo) to a database.
-void loadDemoPlant(db::Database& database);
 
 // The demo plant of today on a fresh database, the station named as the demo's weighing station,
 // the shared connection pointing at it, dialogs answered by a script and errors collected.

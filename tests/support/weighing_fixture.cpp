@@ -3,24 +3,13 @@
 #include "data/data_base.h"
 #include "data/query.h"
 #include "lots/tf_pesagemabate.h"
+#include "support/demo_plant.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace {
-
-void loadDemoPlant(db::Database& database)
-{
-    const QDir demo(QStringLiteral(STATION_SOURCE_DIR "/db/demo"));
-    const QStringList files = demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString& name : files) {
-        QFile file(demo.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        database.exec(QString::fromUtf8(file.readAll()));
-    }
-}
 
 std::optional<QByteArray> swapEnv(const char* name, const QByteArray& value)
 {
