@@ -99,7 +99,19 @@ std::string processarString(const uint8_t* data, size_t size)
         const QByteArrayView frame = in.take(in.byte());
         const Decimal before = b.Peso();
         const bool stableBefore = b.PesoEstavel();
+        const TBalanca previous = b;
         b.processarString(frame);
+        if (b.SinalNovaPesagem() &&
+            (!b.StringProcessada() || b.FormaEnvioPeso() != 1 || !b.Peso().isZero() || !b.PesoEstavel()))
+            return "new-weighing signal that is not a stable zero of the sequence indicator: " + text(frame);
+        // Whole fields read the same whatever follows them; a field cut short by the frame's end does not.
+        if (!bracketed && b.FormaEnvioPeso() != 1 && b.PosicaoInicioPeso() > 0 && b.TamanhoPeso() > 0 &&
+            b.StringProcessada()) {
+            TBalanca longer = previous;
+            longer.processarString(frame.toByteArray() + '0');
+            if (!longer.StringProcessada() || longer.Peso() != b.Peso() || longer.PesoEstavel() != b.PesoEstavel())
+                return "the reading changes when the frame goes on: " + text(frame);
+        }
         if (!bracketed && b.StringProcessada()) {
             shadow.processarString(frame);
             if (!shadow.StringProcessada() || shadow.Peso() != b.Peso() || shadow.PesoEstavel() != b.PesoEstavel())
@@ -120,7 +132,7 @@ std::string processarString(const uint8_t* data, size_t size)
             if (peso.isNegative())
                 return "the positional layout gave a negative weight: " + text(frame);
             // Stability without a way to be stable: only the sequence indicator's empty-scale signal.
-            const bool sequenceSignal = b.FormaEnvioPeso() == 1 && peso.isZero();
+            const bool sequenceSignal = b.SinalNovaPesagem();
             const bool neverStable = !b.UtilizaProtocoloPrt1() &&
                                      ((b.UtilizaEstabilizacaoBalanca() == 0 && b.QuantidadeVerificacoesPeso() == 0) ||
                                       (b.UtilizaEstabilizacaoBalanca() != 0 && b.UtilizaEstabilizacaoBalanca() != 1 &&
@@ -142,16 +154,127 @@ std::string geraStringLeitura(const uint8_t* data, size_t size)
     const int8_t length = in.signedByte();
     b.setTamanhoBuffer(length);
     const uint8_t high = in.byte();
-    b.setCaracterInicioString(qint32(in.byte()) | (high == 0xFF ? 0x100 : 0));
+    const qint32 code = qint32(in.byte()) | (high == 0xFF ? 0x100 : 0);
+    b.setCaracterInicioString(code);
+    const uint8_t layout = in.byte();
+    b.setProtocoloCapturaPeso(layout & 1 ? 2 : 0);
+    b.setFormaEnvioPeso(layout & 2 ? 1 : 0);
+    b.setPosicaoInicioPeso(in.signedByte());
+    b.setTamanhoPeso(in.signedByte());
+    const int utiliza[] = {0, 1, 2, -1};
+    b.setUtilizaEstabilizacaoBalanca(qint16(utiliza[in.byte() % 4]));
+    b.setPosicaoCaracterEstabilizacao(in.signedByte());
     const qsizetype expected = length == 0 ? 25 : length;
 
+    // Where the layout reads the frame: no start byte may stand there.
+    qsizetype read = expected;
+    if (!(layout & 3) && b.PosicaoInicioPeso() > 0 && b.TamanhoPeso() > 0) {
+        read = qsizetype(b.PosicaoInicioPeso()) + b.TamanhoPeso() - 1;
+        if (b.UtilizaEstabilizacaoBalanca() == 1)
+            read = std::max<qsizetype>(read, b.PosicaoCaracterEstabilizacao());
+        read = std::min(read, expected);
+    }
+
+    QByteArray fed; // since the last clear
     while (!in.empty()) {
-        const QByteArrayView chunk = in.take(in.byte());
-        const QByteArray frame = b.geraStringLeitura(chunk);
-        if (!frame.isEmpty() && frame.size() != expected)
-            return "frame of " + std::to_string(frame.size()) + " bytes, expected " + std::to_string(expected);
+        const uint8_t n = in.byte();
+        if (n == 0xFF) {
+            b.LimpaStringSerial();
+            fed.clear();
+            if (!b.StringSerial().isEmpty())
+                return "assembly buffer not empty after a clear";
+            continue;
+        }
+        const QByteArrayView chunk = in.take(n);
+        fed += chunk.toByteArray();
+        for (QByteArray frame = b.geraStringLeitura(chunk); !frame.isEmpty(); frame = b.geraStringLeitura({})) {
+            if (frame.size() != expected)
+                return "frame of " + std::to_string(frame.size()) + " bytes, expected " + std::to_string(expected);
+            if (frame.first(std::max<qsizetype>(read, 0)).contains(char(code)))
+                return "frame holds a start byte where its fields are read: " + text(frame);
+            if (!fed.contains(char(code) + frame))
+                return "frame that does not follow a start byte in the stream: " + text(frame);
+        }
         if (b.StringSerial().size() > std::max<qsizetype>(200, expected - 1))
             return "assembly buffer grew to " + std::to_string(b.StringSerial().size());
+    }
+    return {};
+}
+
+std::string streamReadings(const uint8_t* data, size_t size)
+{
+    Input in(data, size);
+    const int digits = 1 + in.byte() % 9;
+    const int decimais = in.byte() % 4;
+    const int window = digits + 1 + in.byte() % 40;
+    const uint8_t flags = in.byte();
+    const bool byStatus = flags & 1;
+    // One byte lost a frame at most, its start included, and blanks may follow its stop; else any
+    // bytes of a frame but its start may be lost, and nothing follows the stop.
+    const bool oneLossEach = flags & 2;
+    uint32_t chunking = in.byte() | 1u;
+
+    TBalanca b;
+    b.setCaracterInicioString(2);
+    b.setTamanhoBuffer(qint16(window));
+    b.setPosicaoCaracterEstabilizacao(1);
+    b.setCaracterPesoEstavel("E");
+    b.setPosicaoInicioPeso(2);
+    b.setTamanhoPeso(qint16(digits));
+    b.setCasasDecimaisPeso(qint16(decimais));
+    b.setUtilizaEstabilizacaoBalanca(byStatus ? 1 : 0);
+    b.setQuantidadeVerificacoesPeso(1);
+
+    struct Sent
+    {
+        Decimal peso;
+        bool estavel;
+    };
+    std::vector<Sent> sent;
+    QByteArray stream;
+    while (!in.empty()) {
+        const bool estavel = in.byte() & 1;
+        QByteArray frame = "\x02" + QByteArray(1, estavel ? 'E' : 'I');
+        qint64 counts = 0;
+        for (int i = 0; i < digits; ++i) {
+            const int d = in.byte() % 10;
+            frame += char('0' + d);
+            counts = counts * 10 + d;
+        }
+        frame += '\x03';
+        const uint8_t loss = in.byte();
+        if (oneLossEach) {
+            frame += QByteArray(loss >> 4, ' ');
+            const uint8_t at = in.byte();
+            if (at & 0x80)
+                frame.remove((at & 0x7F) % frame.size(), 1);
+        } else {
+            for (int n = loss % 4; n > 0 && frame.size() > 1; --n)
+                frame.remove(1 + in.byte() % (frame.size() - 1), 1);
+        }
+        sent.push_back({*Decimal::fromParts(counts, decimais), estavel});
+        stream += frame;
+    }
+
+    // The readings are sent frames, in the order they were sent.
+    size_t next = 0;
+    for (qsizetype at = 0; at < stream.size();) {
+        chunking = chunking * 1103515245u + 12345u;
+        const qsizetype n = std::min<qsizetype>(1 + (chunking >> 16) % 16, stream.size() - at);
+        for (QByteArray f = b.geraStringLeitura(QByteArrayView(stream).sliced(at, n)); !f.isEmpty();
+             f = b.geraStringLeitura({})) {
+            b.processarString(f);
+            if (!b.StringProcessada())
+                continue;
+            while (next < sent.size() &&
+                   !(sent[next].peso == b.Peso() && (!byStatus || sent[next].estavel == b.PesoEstavel())))
+                ++next;
+            if (next == sent.size())
+                return "read " + text(b.Peso().toText()) + (b.PesoEstavel() ? " stable" : " unstable") +
+                       ", which the scale did not send there: " + text(f);
+            ++next;
+        }
+        at += n;
     }
     return {};
 }
@@ -218,10 +341,43 @@ std::string scaleModels(const uint8_t* data, size_t size)
     }
     const qsizetype first = linha.indexOf(char(s));
     const bool found = first >= 0 && linha.indexOf(char(e)) > first;
-    for (const auto& frame :
-         {station::extraiQuadroLider(linha, s, e, decimais), station::extraiQuadroToledo(linha, s, e, decimais)}) {
-        if (frame.has_value() != found)
-            return "frame found where the start does not precede the stop, or the reverse";
+    const auto lider = station::extraiQuadroLider(linha, s, e, decimais);
+    const auto toledo = station::extraiQuadroToledo(linha, s, e, decimais);
+    if (lider.has_value() != found)
+        return "frame found where the start does not precede the stop, or the reverse";
+    if (toledo && !found)
+        return "Toledo frame found where the start does not precede the stop";
+    if (toledo) {
+        // A frame that lost a byte, or whose checksum is off, is none.
+        const QByteArray whole = linha.toByteArray();
+        for (qsizetype at = first + 1; at < first + 16; ++at)
+            if (station::extraiQuadroToledo(QByteArray(whole).remove(at, 1), s, e, decimais))
+                return "Toledo frame read with byte " + std::to_string(at - first) + " lost";
+        const qsizetype sum = first + 17;
+        if (sum < whole.size() && whole[sum] != char(s) && whole[sum] != '\n') {
+            QByteArray changed = whole;
+            changed[sum] = char(changed[sum] + 1);
+            if (changed[sum] != char(s) && changed[sum] != '\n' && station::extraiQuadroToledo(changed, s, e, decimais))
+                return "Toledo frame read with its checksum changed";
+        }
+    }
+    // Start, 15 bytes, stop and its checksum, made of this text: always a frame, with these digits.
+    if (s != e && linha.size() >= 15) {
+        QByteArray body = linha.first(15).toByteArray();
+        for (char& c : body)
+            if (c == char(s) || c == char(e))
+                c = '0';
+        const QByteArray made = char(s) + body + char(e);
+        unsigned total = 0;
+        for (char c : made)
+            total += uchar(c);
+        const auto got = station::extraiQuadroToledo(made + char(-total & 0x7F), s, e, decimais);
+        if (!got)
+            return "well-formed Toledo frame not read: " + text(made);
+        if (!QByteArrayView(body).sliced(3, 6).contains(got->weightText))
+            return "Toledo weight not from the weight digits: " + text(made);
+    }
+    for (const auto& frame : {lider, toledo}) {
         if (!frame)
             continue;
         if (frame->status.size() > 1)

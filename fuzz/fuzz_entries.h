@@ -10,8 +10,12 @@ namespace fuzzing {
 
 // Settings of TBalanca from the first bytes, then length-prefixed frames.
 std::string processarString(const uint8_t* data, size_t size);
-// Frame length and start code from the first bytes, then length-prefixed chunks of stream text.
+// Frame length, start code and field layout from the first bytes, then length-prefixed chunks of
+// stream text (length 255: the assembly buffer is cleared).
 std::string geraStringLeitura(const uint8_t* data, size_t size);
+// Field sizes, window and damage mode from the first bytes, then frames that lose bytes on their way
+// through geraStringLeitura and processarString: every reading is one the scale sent.
+std::string streamReadings(const uint8_t* data, size_t size);
 // Start and stop strings and buffer limit from the first bytes, then the stream and its chunking.
 std::string packetSplitter(const uint8_t* data, size_t size);
 // Start and stop codes and decimals from the first bytes, then one received text.
@@ -23,10 +27,9 @@ struct Target
     std::string (*run)(const uint8_t*, size_t);
 };
 inline constexpr Target targets[] = {
-    {"processar_string", processarString},
-    {"gera_string_leitura", geraStringLeitura},
-    {"packet_splitter", packetSplitter},
-    {"scale_models", scaleModels},
+    {"processar_string", processarString}, {"gera_string_leitura", geraStringLeitura},
+    {"packet_splitter", packetSplitter},   {"scale_models", scaleModels},
+    {"stream_readings", streamReadings},
 };
 
 } // namespace fuzzing

@@ -83,5 +83,17 @@
         <source>Tipificação</source>
         <translation>Typification</translation>
     </message>
+    <message>
+        <source>nenhuma leitura recebida</source>
+        <translation>no reading received</translation>
+    </message>
+    <message>
+        <source>última leitura há %1 s</source>
+        <translation>last reading %1 s ago</translation>
+    </message>
+    <message>
+        <source>Peso da balança desatualizado (%1). Verifique a comunicação com a balança e aguarde uma nova leitura. Nada foi gravado.</source>
+        <translation>The scale's weight is out of date (%1). Check the scale's connection and wait for a new reading. Nothing was stored.</translation>
+    </message>
 </context>
 </TS>

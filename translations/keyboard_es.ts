@@ -83,5 +83,17 @@
         <source>Tipificação</source>
         <translation>Tipificación</translation>
     </message>
+    <message>
+        <source>nenhuma leitura recebida</source>
+        <translation>ninguna lectura recibida</translation>
+    </message>
+    <message>
+        <source>última leitura há %1 s</source>
+        <translation>última lectura hace %1 s</translation>
+    </message>
+    <message>
+        <source>Peso da balança desatualizado (%1). Verifique a comunicação com a balança e aguarde uma nova leitura. Nada foi gravado.</source>
+        <translation>Peso de la balanza desactualizado (%1). Verifique la comunicación con la balanza y espere una nueva lectura. No se grabó nada.</translation>
+    </message>
 </context>
 </TS>

@@ -36,4 +36,43 @@
         <translation>¡Póngase en contacto con el soporte técnico!</translation>
     </message>
 </context>
+<context>
+    <name>station::DeviceLink</name>
+    <message>
+        <source>Tempo esgotado ao conectar.</source>
+        <translation>Tiempo agotado al conectar.</translation>
+    </message>
+    <message>
+        <source>A conexão foi encerrada pelo equipamento.</source>
+        <translation>El equipo cerró la conexión.</translation>
+    </message>
+    <message>
+        <source>Porta não informada.</source>
+        <translation>Puerto no informado.</translation>
+    </message>
+    <message>
+        <source>Não é uma porta serial.</source>
+        <translation>No es un puerto serie.</translation>
+    </message>
+    <message>
+        <source>Endereço da balança não informado.</source>
+        <translation>Dirección de la balanza no informada.</translation>
+    </message>
+    <message>
+        <source>Número de porta fora do intervalo de 1 a 65535.</source>
+        <translation>Número de puerto fuera del intervalo de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Comunicação interrompida com %1. Reconectando...</source>
+        <translation>Comunicación interrumpida con %1. Reconectando...</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada</source>
+        <translation>Puerto de comunicación configurado</translation>
+    </message>
+    <message>
+        <source>não existe ou está indisponível.</source>
+        <translation>no existe o no está disponible.</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "devices/portas.h"
 
+#include "devices/device_link.h"
 #include "devices/port_resolver.h"
 #include "devices/ports_log.h"
 #include "screens/base/dialogs.h"
@@ -106,15 +107,7 @@ void closeSocket(QTcpSocket& socket)
 bool openSerial(QSerialPort& port, const TParametrizacaoPeriferico& p)
 {
     if (p.Parametrizado) {
-        station::setStationPortName(port, p.PortaComunicacao);
-        if (std::find(station::kScaleSpeeds.begin(), station::kScaleSpeeds.end(), p.BitsSegundos) !=
-            station::kScaleSpeeds.end())
-            port.setBaudRate(p.BitsSegundos);
-        if (const auto bits = station::dataBitsFor(p.BitsDados))
-            port.setDataBits(*bits);
-        port.setStopBits(station::stopBitsFor(p.BitsParada));
-        port.setParity(station::parityFor(p.Paridade));
-        port.setFlowControl(station::flowControlFor(p.ControleFluxo));
+        station::SerialSettings::scale(p).applyTo(port);
     } else {
         station::loadPortSettings(port, QString(), station::kPortIni);
     }
@@ -136,8 +129,6 @@ bool openSerial(QSerialPort& port, const TParametrizacaoPeriferico& p)
 bool openSocket(QTcpSocket& socket, const TParametrizacaoPeriferico& p)
 {
     closeSocket(socket);
-    // Some serial-to-network converters take one connection at a time: give the old one time to go.
-    QThread::msleep(250);
     const QString host = p.balancaIP.trimmed();
     const int port = p.balancaIpPorta;
     socket.setProperty(kHostProperty, host);
@@ -352,9 +343,9 @@ void GravaConfiguracaoPorta(const QSerialPort& porta, const QString& pasta, cons
 bool VerificaConexaoSocket(QTcpSocket& cliente)
 {
     for (int i = 0; i < 2 && cliente.state() != QAbstractSocket::ConnectedState; ++i) {
+        // A blocking wait on the socket alone: no other event runs meanwhile.
         if (cliente.state() != QAbstractSocket::UnconnectedState)
             cliente.waitForConnected(300);
-        QCoreApplication::processEvents();
     }
     if (cliente.state() == QAbstractSocket::ConnectedState)
         return true;

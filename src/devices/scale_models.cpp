@@ -29,6 +29,18 @@ bool frameFound(QByteArrayView linha, char s, char e)
     return first >= 0 && end > first;
 }
 
+// Start, status words A B C, six weight digits, six tare digits: the stop stands 16 bytes after the start.
+constexpr qsizetype toledoStopOffset = 16;
+
+// The indicator may follow the stop with a checksum byte that brings the 7-bit sum of the frame to 0.
+bool toledoChecksumHolds(QByteArrayView frame, char checksum)
+{
+    unsigned sum = static_cast<unsigned char>(checksum);
+    for (char c : frame)
+        sum += static_cast<unsigned char>(c);
+    return (sum & 0x7F) == 0;
+}
+
 std::optional<station::Decimal> readWeight(QByteArrayView text, int decimais, station::ScaleSeparators separators)
 {
     const std::optional<station::Decimal> value = station::parseScaleNumber(text, separators);
@@ -94,15 +106,21 @@ std::optional<ModelFrame> extraiQuadroToledo(QByteArrayView linha, int inicioStr
     if (!s || !e || !frameFound(linha, *s, *e))
         return std::nullopt;
 
-    // Status word B two bytes after the start, six weight digits from the fourth.
+    // A frame of another length lost or gained bytes: its digits are not where the weight stands.
     const qsizetype at = linha.indexOf(*s);
+    const qsizetype stop = at + toledoStopOffset;
+    if (linha.indexOf(*e, at + 1) != stop)
+        return std::nullopt;
+    if (stop + 1 < linha.size()) {
+        const char next = linha[stop + 1];
+        if (next != *s && next != '\n' && !toledoChecksumHolds(linha.sliced(at, toledoStopOffset + 1), next))
+            return std::nullopt;
+    }
+
+    // Status word B two bytes after the start, six weight digits from the fourth.
     ModelFrame frame;
-    if (at + 2 < linha.size())
-        frame.status = QByteArray(1, linha[at + 2]);
-    const qsizetype weightAt = at + 4;
-    if (weightAt < linha.size())
-        frame.weightText =
-            trimmedText(linha.sliced(weightAt, std::min<qsizetype>(6, linha.size() - weightAt))).toByteArray();
+    frame.status = QByteArray(1, linha[at + 2]);
+    frame.weightText = trimmedText(linha.sliced(at + 4, 6)).toByteArray();
     frame.weight = readWeight(frame.weightText, decimais, separators);
     return frame;
 }

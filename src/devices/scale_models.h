@@ -29,6 +29,11 @@ struct ModelFrame
 // codes: one outside 0..255 never matches a byte. decimais scales the weight text down.
 std::optional<ModelFrame> extraiQuadroLider(QByteArrayView linha, int inicioString, int fimString, int decimais,
                                             ScaleSeparators separators = {});
+// The frame at the first start byte: three status bytes (B is the status), six weight digits, six
+// tare digits and the stop byte, which must be the first stop after the start and stand 16 bytes
+// after it; a frame of any other length is none. A byte after the stop other than the start byte
+// or LF is the frame's checksum: with it the 7-bit sum of the bytes from start to stop must be 0,
+// or there is no frame.
 std::optional<ModelFrame> extraiQuadroToledo(QByteArrayView linha, int inicioString, int fimString, int decimais,
                                              ScaleSeparators separators = {});
 

@@ -57,6 +57,18 @@ void countRepeat(qint32& counter, bool same)
         ++counter;
 }
 
+// The first byte in [from, to) that is the start code; a code above 255 never matches a byte.
+qsizetype indexOfStart(const QByteArray& text, qint32 code, qsizetype from, qsizetype to)
+{
+    if (code < 0 || code > 255)
+        return -1;
+    to = std::min(to, text.size());
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < to; ++i)
+        if (static_cast<quint8>(text[i]) == code)
+            return i;
+    return -1;
+}
+
 qint16 clampToInt16(qsizetype v)
 {
     return static_cast<qint16>(
@@ -72,12 +84,14 @@ void TBalanca::processarString(QByteArrayView stringBalanca) noexcept
     const Decimal peso = FPeso;
     const bool estavel = FPesoEstavel;
     FStringProcessada = false;
+    FSinalNovaPesagem = false;
     try {
         parse(stringBalanca);
     } catch (...) {
         FPeso = peso;
         FPesoEstavel = estavel;
         FStringProcessada = false;
+        FSinalNovaPesagem = false;
     }
 }
 
@@ -100,6 +114,7 @@ void TBalanca::parse(QByteArrayView s)
             FPeso = Decimal();
             QuantidadeVezesPesoVerificado = 0;
             FStringProcessada = true;
+            FSinalNovaPesagem = true;
             vSeqPesagemAnterior = q;
             return;
         }
@@ -125,6 +140,9 @@ void TBalanca::parse(QByteArrayView s)
         return;
     }
 
+    // A field cut short by the frame's end would read a smaller weight than the scale sent.
+    if (positionalLayout() && !holdsPositionalFields(s))
+        return;
     const std::optional<Decimal> peso = extraiPeso(s);
     if (!peso)
         return;
@@ -147,6 +165,32 @@ void TBalanca::parse(QByteArrayView s)
     FPesoAnterior = FPeso;
     FPesoEstavelAnterior = FPesoEstavel;
     FStringProcessada = true;
+}
+
+bool TBalanca::positionalLayout() const
+{
+    return FProtocoloCapturaPeso != 2 && FFormaEnvioPeso != 1;
+}
+
+bool TBalanca::holdsPositionalFields(QByteArrayView s) const
+{
+    if (FTamanhoPeso > 0 && FPosicaoInicioPeso > 0) {
+        // The weight counts positions without CR and LF, the status character with them.
+        const qsizetype crLf = std::count(s.begin(), s.end(), '\r') + std::count(s.begin(), s.end(), '\n');
+        if (s.size() - crLf < qsizetype(FPosicaoInicioPeso) + FTamanhoPeso - 1)
+            return false;
+    }
+    return FUtilizaEstabilizacaoBalanca != 1 || s.size() >= FPosicaoCaracterEstabilizacao;
+}
+
+qsizetype TBalanca::framePartRead(qsizetype length) const
+{
+    if (!positionalLayout() || FTamanhoPeso <= 0 || FPosicaoInicioPeso <= 0)
+        return length;
+    qsizetype end = qsizetype(FPosicaoInicioPeso) + FTamanhoPeso - 1;
+    if (FUtilizaEstabilizacaoBalanca == 1)
+        end = std::max<qsizetype>(end, FPosicaoCaracterEstabilizacao);
+    return std::min(end, length);
 }
 
 std::optional<Decimal> TBalanca::extraiPeso(QByteArrayView s) const
@@ -249,13 +293,16 @@ QByteArray TBalanca::geraStringLeitura(QByteArrayView str) noexcept
         QByteArray frame;
         if (length > 0) {
             // The start code is a 16-bit character: a code above 255 never matches a byte.
-            const quint16 code = static_cast<quint16>(FCaracterInicioString);
-            qsizetype a = -1;
-            for (qsizetype i = 0; i < FStringSerial.size(); ++i) {
-                if (static_cast<quint8>(FStringSerial[i]) == code) {
-                    a = i;
+            const qint32 code = static_cast<quint16>(FCaracterInicioString);
+            const qsizetype read = framePartRead(length);
+            qsizetype a = indexOfStart(FStringSerial, code, 0, FStringSerial.size());
+            // A start among the bytes the fields are read from means this frame lost bytes and
+            // the next one began inside it: only the next one can be read.
+            while (a >= 0) {
+                const qsizetype again = indexOfStart(FStringSerial, code, a + 1, a + 1 + read);
+                if (again < 0)
                     break;
-                }
+                a = again;
             }
             if (a >= 0) {
                 if (FStringSerial.size() - (a + 1) < length) {

@@ -15,12 +15,21 @@ class TBalanca
 public:
     TBalanca();
 
-    // Parses one frame; afterwards Peso, PesoEstavel and StringProcessada describe the result.
-    // A frame that cannot be read changes nothing but StringProcessada (false). Never throws.
+    // Parses one frame; afterwards Peso, PesoEstavel, StringProcessada and SinalNovaPesagem describe
+    // the result. A frame that cannot be read changes nothing but StringProcessada (false) and
+    // SinalNovaPesagem (false). In the positional layout a frame that, without its CR and LF, ends
+    // before the end of the weight field, or (stability by status character) before the status
+    // position, cannot be read. Never throws.
     void processarString(QByteArrayView stringBalanca) noexcept;
-    // Appends a chunk of stream text and returns the next complete frame (the bytes after the start
-    // character), or an empty text while none is complete. Never throws.
+    // Appends a chunk of stream text and returns the next complete frame (the TamanhoBuffer bytes
+    // after the start character, 25 when unset), or an empty text while none is complete. A start
+    // character inside the part of the frame the layout reads starts the frame again from there:
+    // the fields of a frame that lost bytes would run into the next frame. That part ends at the
+    // weight field or the status position, whichever is further, in the positional layout with
+    // both field settings; else it is the whole frame. Never throws.
     QByteArray geraStringLeitura(QByteArrayView str) noexcept;
+    // Drops what geraStringLeitura holds of an unfinished frame (on connect, pause and resume).
+    void LimpaStringSerial() { FStringSerial.clear(); }
 
     qint16 PosicaoCaracterEstabilizacao() const { return FPosicaoCaracterEstabilizacao; }
     void setPosicaoCaracterEstabilizacao(qint16 v) { FPosicaoCaracterEstabilizacao = v; }
@@ -57,6 +66,9 @@ public:
 
     station::Decimal Peso() const { return FPeso; }
     bool PesoEstavel() const { return FPesoEstavel; }
+    // The last frame read was the sequence indicator's change: the stable zero it gave is the
+    // indicator's own "new weighing" signal, not a weight off the scale.
+    bool SinalNovaPesagem() const { return FSinalNovaPesagem; }
 
     // The separators in force while frames are read ("." and "," on the weighing screen).
     void setSeparators(station::ScaleSeparators separators) { m_separators = separators; }
@@ -76,6 +88,7 @@ protected:
     station::Decimal FPeso;
     bool FPesoEstavel = false;
     bool FStringProcessada = false;
+    bool FSinalNovaPesagem = false;
     bool FPesoEstavelAnterior = false;
     bool FUtilizaProtocoloPrt1 = false;
     qint16 FProtocoloCapturaPeso = 0;
@@ -95,6 +108,9 @@ private:
     std::optional<station::Decimal> extraiPesoColchetes(QByteArrayView s);
     std::optional<station::Decimal> divisorCasasDecimais(const station::Decimal& value) const;
     bool bracketedFrameWellFormed(QByteArrayView s) const;
+    bool positionalLayout() const;
+    bool holdsPositionalFields(QByteArrayView s) const;
+    qsizetype framePartRead(qsizetype length) const;
     void parse(QByteArrayView s);
 
     qint32 QuantidadeVezesPesoVerificado = 0;

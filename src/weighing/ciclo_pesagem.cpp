@@ -13,7 +13,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QTcpSocket>
-#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -129,18 +129,34 @@ std::optional<Decimal> NormalizaPeso(const Decimal& peso)
 }
 
 CicloPesagem::CicloPesagem(QObject* parent)
-    : QObject(parent), ComPort(new QSerialPort(this)), ssClientBalanca(new QTcpSocket(this))
+    : QObject(parent), m_espera(new QTimer(this)), m_link(new station::DeviceLink(this))
 {
+    m_link->setObjectName(QStringLiteral("linkBalanca"));
+    ComPort = m_link->serialPort();
+    ssClientBalanca = m_link->socket();
     ComPort->setObjectName(QStringLiteral("ComPort"));
     ssClientBalanca->setObjectName(QStringLiteral("ssClientBalanca"));
     objBalanca.setSeparators({'.', ','});
-    connect(ComPort, &QSerialPort::readyRead, this, [this] { station::guard([this] { onSerialReadyRead(); }); });
-    connect(ssClientBalanca, &QTcpSocket::readyRead, this,
-            [this] { station::guard([this] { ssClientBalancaRead(); }); });
-    // Socket errors after the connection are silenced.
-    connect(ssClientBalanca, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
-        qCDebug(lcPesagem) << "scale socket error" << e << ssClientBalanca->errorString();
+    // The link hands bytes on from the event loop, never from inside the port's read handler.
+    connect(m_link, &station::DeviceLink::received, this,
+            [this](const QByteArray& bytes, qint64 em) { station::guard([&] { recebe(bytes, em); }); });
+    connect(m_link, &station::DeviceLink::lost, this, [this](const QString& mensagem) {
+        // Nothing read now can be taken: the lamp goes off with the link.
+        m_lampada = false;
+        if (m_tela.LedConfirma) {
+            m_tela.LedConfirma->setProperty("aceso", false);
+            pinta(m_tela.LedConfirma, QColor(Qt::darkGray));
+        }
+        emit conexaoPerdida(mensagem);
     });
+    connect(m_link, &station::DeviceLink::restored, this, &CicloPesagem::conexaoRestabelecida);
+    connect(m_link, &station::DeviceLink::stateChanged, this, [this](station::LinkState estado) {
+        // A frame never joins bytes of two connections.
+        if (estado != station::LinkState::Open)
+            limpaMontagem();
+    });
+    m_espera->setSingleShot(true);
+    connect(m_espera, &QTimer::timeout, this, [this] { station::guard([this] { processaPendentes(true); }); });
 }
 
 CicloPesagem::~CicloPesagem() = default;
@@ -184,136 +200,151 @@ void CicloPesagem::ConfiguraBalanca(const TParametrizacaoPeriferico& p, const Li
 
 // ---- connections ----
 
+station::LinkConfig CicloPesagem::configuracaoLink() const
+{
+    station::LinkConfig c;
+    if (m_parametro.balancaComunicacao != QLatin1String("S")) {
+        c.kind = station::LinkConfig::Kind::Tcp;
+        c.host = m_parametro.balancaIP.trimmed();
+        c.tcpPort = m_parametro.balancaIpPorta;
+        return c;
+    }
+    // A serial scale is set up from its scale parameter row.
+    c.kind = station::LinkConfig::Kind::Serial;
+    c.serial.port = m_linha.Porta;
+    if (std::find(station::kScaleSpeeds.begin(), station::kScaleSpeeds.end(), m_linha.BitsSegundos) !=
+        station::kScaleSpeeds.end())
+        c.serial.baudRate = m_linha.BitsSegundos;
+    c.serial.dataBits = station::dataBitsFor(m_linha.BitsDados);
+    c.serial.stopBits = station::stopBitsFor(m_linha.BitsParada);
+    c.serial.parity = station::parityFromName(m_linha.Paridade);
+    c.serial.flowControl = station::flowControlFromName(m_linha.ControleFluxo);
+    return c;
+}
+
 void CicloPesagem::ConectaDispositivos()
 {
-    if (m_parametro.balancaComunicacao != QLatin1String("S"))
-        conectaTcp();
-    else
-        conectaSerial();
-}
-
-void CicloPesagem::conectaTcp()
-{
-    FechaPortaComunicacao(ssClientBalanca);
-    if (AbrePortaComunicacao(ssClientBalanca, m_parametro))
-        VerificaConexaoSocket(*ssClientBalanca);
-}
-
-void CicloPesagem::conectaSerial()
-{
-    const QString porta = m_linha.Porta;
-    // Our own open port would make the line look taken: reconnecting closes it first.
-    if (ComPort->isOpen())
-        ComPort->close();
-    ComDataPacketBalanca.clear();
-    // A port that does not exist is left alone, without a word.
-    if (porta.isEmpty() || !PortaSerialExiste(porta)) {
-        qCInfo(lcPesagem) << "scale port" << porta << "is not available";
-        return;
+    const station::LinkConfig c = configuracaoLink();
+    m_link->configure(c);
+    if (c.kind == station::LinkConfig::Kind::Serial) {
+        BaudRate = ComPort->baudRate();
+        DataBits = ComPort->dataBits();
+        StopBits = ComPort->stopBits();
+        Parity = ComPort->parity();
+        FlowControl = ComPort->flowControl();
     }
-    station::setStationPortName(*ComPort, porta);
-    if (std::find(station::kScaleSpeeds.begin(), station::kScaleSpeeds.end(), m_linha.BitsSegundos) !=
-        station::kScaleSpeeds.end()) {
-        ComPort->setBaudRate(m_linha.BitsSegundos);
-        BaudRate = m_linha.BitsSegundos;
-    }
-    if (const auto bits = station::dataBitsFor(m_linha.BitsDados)) {
-        ComPort->setDataBits(*bits);
-        DataBits = *bits;
-    }
-    StopBits = m_linha.BitsParada == 1     ? QSerialPort::OneStop
-               : m_linha.BitsParada == 1.5 ? QSerialPort::OneAndHalfStop
-                                           : QSerialPort::TwoStop;
-    ComPort->setStopBits(StopBits);
-    const QString& par = m_linha.Paridade;
-    Parity = par == QLatin1String("Nenhum")      ? QSerialPort::NoParity
-             : par == QLatin1String("Par")       ? QSerialPort::EvenParity
-             : par == QString::fromUtf8("Ímpar") ? QSerialPort::OddParity
-             : par == QLatin1String("Marca")     ? QSerialPort::MarkParity
-                                                 : QSerialPort::SpaceParity;
-    ComPort->setParity(Parity);
-    const QString& fluxo = m_linha.ControleFluxo;
-    if (fluxo == QLatin1String("Nenhum") || fluxo == QLatin1String("Hardware") || fluxo == QLatin1String("Software")) {
-        FlowControl = fluxo == QLatin1String("Nenhum")     ? QSerialPort::NoFlowControl
-                      : fluxo == QLatin1String("Hardware") ? QSerialPort::HardwareControl
-                                                           : QSerialPort::SoftwareControl;
-        ComPort->setFlowControl(FlowControl);
-    }
-    if (!ComPort->open(QIODevice::ReadWrite)) {
-        qCWarning(lcPesagem) << "could not open the scale port" << porta << ":" << ComPort->errorString();
-        return;
-    }
-    limpaPortaSerial();
-    qCInfo(lcPesagem) << "scale on" << porta;
+    m_link->open();
 }
 
 void CicloPesagem::FechaDispositivos()
 {
-    if (ComPort->isOpen())
-        FechaPortaComunicacao(ComPort);
-    FechaPortaComunicacao(ssClientBalanca);
+    m_link->close();
+    m_pendentes.clear();
+    m_espera->stop();
+    limpaMontagem();
+}
+
+void CicloPesagem::limpaMontagem()
+{
     ComDataPacketBalanca.clear();
+    objBalanca.LimpaStringSerial();
 }
 
 void CicloPesagem::limpaPortaSerial()
 {
     if (!ComPort->isOpen())
         return;
-    ComPort->clear(QSerialPort::AllDirections);
-    ComDataPacketBalanca.clear();
+    m_link->clearInput();
+    limpaMontagem();
 }
 
-void CicloPesagem::onSerialReadyRead()
+void CicloPesagem::recebe(const QByteArray& bytes, qint64 receivedAt)
 {
-    const QByteArray bytes = ComPort->readAll();
-    for (const QByteArray& packet : ComDataPacketBalanca.add(bytes))
-        ComDataPacketBalancaPacket(packet);
+    // Bytes that arrive while reading is paused are dropped; so is any frame they may have begun
+    // or ended: after the pause the stream starts afresh.
+    if (!ativo() || pausado()) {
+        m_estavaPausado = true;
+        limpaMontagem();
+        return;
+    }
+    if (m_estavaPausado) {
+        m_estavaPausado = false;
+        limpaMontagem();
+    }
+    if (m_link->config().kind == station::LinkConfig::Kind::Serial) {
+        for (const QByteArray& packet : ComDataPacketBalanca.add(bytes))
+            ComDataPacketBalancaPacket(packet, receivedAt);
+    } else {
+        ssClientBalancaRead(bytes, receivedAt);
+    }
 }
 
-void CicloPesagem::ComDataPacketBalancaPacket(const QByteArray& str)
+void CicloPesagem::ComDataPacketBalancaPacket(const QByteArray& str, qint64 receivedAt)
 {
     if (pausado())
         return;
     if (vIgnorarInteracoesBufferBalanca >= 5) {
-        ProcessaStringBalanca(str);
+        ProcessaStringBalanca(str, receivedAt);
         return;
     }
     ++vIgnorarInteracoesBufferBalanca;
     qCDebug(lcPesagem) << "packet skipped after a registration:" << vIgnorarInteracoesBufferBalanca;
 }
 
-void CicloPesagem::ssClientBalancaRead()
+void CicloPesagem::ssClientBalancaRead(const QByteArray& recebido, qint64 receivedAt)
 {
-    const QByteArray recebido = ssClientBalanca->readAll();
-    // Read and dropped while paused: what the scale said during a registration is stale after it.
-    if (pausado())
+    // Dropped while paused: what the scale said during a registration is stale after it.
+    if (pausado()) {
+        objBalanca.LimpaStringSerial();
         return;
+    }
     // Every complete frame, so that the panel never lags behind a fast line.
     for (QByteArray frame = objBalanca.geraStringLeitura(recebido); !frame.isEmpty();
          frame = objBalanca.geraStringLeitura({}))
-        ProcessaStringBalanca(frame);
+        ProcessaStringBalanca(frame, receivedAt);
 }
 
 // ---- dispatcher ----
 
-void CicloPesagem::ProcessaStringBalanca(const QByteArray& texto)
+void CicloPesagem::ProcessaStringBalanca(const QByteArray& texto, qint64 receivedAt)
 {
-    if (m_processando) {
+    if (m_pendentes.size() >= kLimitePendentes) {
         // Only a dialog left open inside a take lets texts pile up; the oldest are stale by then.
-        if (m_pendentes.size() >= kLimitePendentes) {
-            m_pendentes.pop_front();
-            qCDebug(lcPesagem) << "waiting scale text dropped: too many behind a dialog";
-        }
-        m_pendentes.push_back(texto);
+        m_pendentes.pop_front();
+        qCDebug(lcPesagem) << "waiting scale text dropped: too many behind";
+    }
+    m_pendentes.push_back({texto, receivedAt > 0 ? receivedAt : station::DeviceLink::now()});
+    processaPendentes(false);
+}
+
+void CicloPesagem::processaPendentes(bool fimDaEspera)
+{
+    if (m_processando)
         return;
+    const int espera = esperaMs();
+    if (espera > 0) {
+        // The settings ask for a wait before a text is handled: a timer, never a sleep. One text
+        // per wait, the newest; the ones it replaces would only be older readings.
+        if (!fimDaEspera) {
+            if (!m_espera->isActive())
+                m_espera->start(espera);
+            return;
+        }
+        if (m_pendentes.empty())
+            return;
+        Texto ultimo = std::move(m_pendentes.back());
+        m_pendentes.clear();
+        m_pendentes.push_back(std::move(ultimo));
     }
     m_processando = true;
-    m_pendentes.push_back(texto);
     try {
         while (!m_pendentes.empty()) {
-            const QByteArray proximo = m_pendentes.front();
+            const Texto proximo = std::move(m_pendentes.front());
             m_pendentes.pop_front();
-            processaUm(proximo);
+            m_textoEm = proximo.em;
+            processaUm(proximo.bytes);
+            if (espera > 0)
+                break;
         }
     } catch (...) {
         m_pendentes.clear();
@@ -321,13 +352,15 @@ void CicloPesagem::ProcessaStringBalanca(const QByteArray& texto)
         throw;
     }
     m_processando = false;
+    if (espera > 0 && !m_pendentes.empty() && !m_espera->isActive())
+        m_espera->start(espera);
 }
 
 void CicloPesagem::processaUm(const QByteArray& texto)
 {
     if (!ativo() || pausado())
         return;
-    RegistraStringBalanca(texto);
+    RegistraStringBalanca(texto, m_textoEm);
     objBalanca.setSeparators({'.', ','});
     const QString& rotina = m_parametro.TipoRotinaBalanca;
     if (rotina.isEmpty() || rotina == QLatin1String("G"))
@@ -339,21 +372,57 @@ void CicloPesagem::processaUm(const QByteArray& texto)
     emit leituraProcessada();
 }
 
-void CicloPesagem::RegistraStringBalanca(const QByteArray& texto)
+void CicloPesagem::RegistraStringBalanca(const QByteArray& texto, qint64 receivedAt)
 {
+    const qint64 em = receivedAt > 0 ? receivedAt : station::DeviceLink::now();
     const QByteArray ultima = stringbalanca.isEmpty() ? QByteArray("X") : stringbalanca.constLast();
     stringbalanca.append(texto);
     if (stringbalanca.size() > kLimiteStringBalanca)
         stringbalanca.remove(0, stringbalanca.size() - kLimiteStringBalanca);
-    if (texto != ultima)
-        stringbalancaLog.append(
-            QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss:zzz")).toLatin1() + ' ' + texto);
+    if (texto == ultima)
+        return;
+    // The wall-clock time of receipt, from the link's monotonic one.
+    const QDateTime quando = QDateTime::currentDateTime().addMSecs(em - station::DeviceLink::now());
+    stringbalancaLog.append(quando.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss:zzz")).toLatin1() + ' ' + texto);
+    m_logTempos.push_back(em);
+    // Bounded by count and age: a scale left talking all day must not fill the memory, nor the
+    // next carcass's log with what was said hours before it.
+    qsizetype excesso = stringbalancaLog.size() - kLimiteLog;
+    while (!m_logTempos.empty() && (excesso > 0 || em - m_logTempos.front() > kIdadeLogMs)) {
+        m_logTempos.pop_front();
+        --excesso;
+        if (!stringbalancaLog.isEmpty())
+            stringbalancaLog.removeFirst();
+    }
+}
+
+int CicloPesagem::esperaMs() const
+{
+    const bool generica =
+        m_parametro.TipoRotinaBalanca.isEmpty() || m_parametro.TipoRotinaBalanca == QLatin1String("G");
+    return generica ? m_parametro.TempoEspera : m_linha.Sleep;
+}
+
+bool CicloPesagem::leituraValida(qint64 em) const
+{
+    return em > 0 && station::DeviceLink::now() - em <= m_limiteLeituraMs;
+}
+
+bool CicloPesagem::leituraRecente() const
+{
+    return leituraValida(m_ultimaLeituraBoa);
+}
+
+qint64 CicloPesagem::idadeLeituraMs() const
+{
+    return m_ultimaLeituraBoa > 0 ? station::DeviceLink::now() - m_ultimaLeituraBoa : -1;
 }
 
 void CicloPesagem::LimpaBuffers()
 {
     stringbalanca.clear();
     stringbalancaLog.clear();
+    m_logTempos.clear();
 }
 
 // ---- routines ----
@@ -361,12 +430,11 @@ void CicloPesagem::LimpaBuffers()
 void CicloPesagem::RotinaPesagemGenerica(const QByteArray& texto)
 {
     try {
-        if (m_parametro.TempoEspera > 0)
-            QThread::msleep(ulong(m_parametro.TempoEspera));
         objBalanca.processarString(texto);
         // A frame the parser rejects changes nothing and counts for nothing.
         if (!objBalanca.StringProcessada())
             return;
+        m_ultimaLeituraBoa = m_textoEm;
         const Decimal r = objBalanca.Peso();
         const Decimal g = r > kZero ? arredonda(r) : r;
         const Decimal liquido = subtrai(g, valorTara);
@@ -410,8 +478,6 @@ void CicloPesagem::RotinaPesagemToledo(const QByteArray& texto)
 void CicloPesagem::rotinaModelo(const QByteArray& texto, Modelo modelo)
 {
     try {
-        if (m_linha.Sleep > 0)
-            QThread::msleep(ulong(m_linha.Sleep));
         linha = texto;
         const auto quadro =
             modelo == Modelo::Lider
@@ -420,6 +486,7 @@ void CicloPesagem::rotinaModelo(const QByteArray& texto, Modelo modelo)
         // No frame, or a weight that is not a number: the panel stays as it was.
         if (!quadro || !quadro->weight)
             return;
+        m_ultimaLeituraBoa = m_textoEm;
         const Decimal r = *quadro->weight;
         const int ciclo = modelo == Modelo::Lider ? 2 : 3;
         contador = contador % ciclo + 1;
@@ -499,6 +566,8 @@ void CicloPesagem::mostraPainel(const Decimal& bruto, const Decimal& liquido)
 void CicloPesagem::defineEstado(EstadoPeso estado)
 {
     m_estado = estado;
+    if (estado != EstadoPeso::Abaixo)
+        m_abaixoSeguidos = 0;
     m_lampada = estado == EstadoPeso::Estavel;
     pinta(m_tela.Label22, estado == EstadoPeso::Abaixo    ? QColor(Qt::red)
                           : estado == EstadoPeso::Estavel ? QColor(Qt::green)
@@ -513,8 +582,11 @@ void CicloPesagem::defineEstado(EstadoPeso estado)
 void CicloPesagem::abaixoDoMinimo(bool recarregaParametros)
 {
     defineEstado(EstadoPeso::Abaixo);
-    // The carcass has left the scale: the next one may be taken.
-    Nova_Pesagem = true;
+    // The carcass has left the scale: the next one may be taken. Two readings in a row say so, so
+    // that one corrupted frame between two stable ones cannot weigh the same half twice; an
+    // indicator that numbers its weighings says so itself.
+    if (++m_abaixoSeguidos >= 2 || objBalanca.SinalNovaPesagem())
+        Nova_Pesagem = true;
     if (recarregaParametros && atualizar_parametros_pesagem == 1) {
         if (m_tela.atualizaParametrosPesagem)
             m_tela.atualizaParametrosPesagem();
@@ -537,6 +609,12 @@ void CicloPesagem::tomaAutomatico(bool podeTomar, const Decimal& r)
     }
     if (!(c > PesoMinimo && Nova_Pesagem))
         return;
+    // A reading that waited too long behind others is not the scale's weight now.
+    if (!leituraValida(m_textoEm)) {
+        qCInfo(lcPesagem) << "stable weight" << c.toText() << "not taken: the reading is"
+                          << station::DeviceLink::now() - m_textoEm << "ms old";
+        return;
+    }
     // Used up whether or not the weight can be written: one carcass is never weighed twice.
     Nova_Pesagem = false;
     if (!emEdicao())

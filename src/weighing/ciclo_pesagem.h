@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/decimal.h"
+#include "devices/device_link.h"
 #include "devices/packet_splitter.h"
 #include "devices/parametrizacao_periferico.h"
 #include "devices/tbalanca.h"
@@ -17,6 +18,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QTimer;
 class QLabel;
 class QTcpSocket;
 class QWidget;
@@ -119,16 +121,32 @@ public:
                           int aguardaEstabilizacao = 0);
     const TParametrizacaoPeriferico& parametroPeriferico() const { return m_parametro; }
 
-    // (Re)connects the scale: serial through the port resolver, otherwise TCP. Failures are logged.
+    // Connects the scale link (serial through the port resolver, otherwise TCP) unless it is open
+    // or connecting with these settings already; a link that is lost reconnects by itself too.
     void ConectaDispositivos();
-    // Screen close: both links closed.
+    // Screen close: the link closed, nothing more read.
     void FechaDispositivos();
+    station::DeviceLink* link() const { return m_link; }
 
-    // A serial packet (start and stop strings included), a TCP read, and the dispatcher.
-    void ComDataPacketBalancaPacket(const QByteArray& str);
-    void ssClientBalancaRead();
-    void ProcessaStringBalanca(const QByteArray& texto);
-    void RegistraStringBalanca(const QByteArray& texto);
+    // Bytes from the link (serial: cut into packets; TCP: assembled into frames), a serial packet
+    // (start and stop strings included), TCP text, and the dispatcher. receivedAt is the link's
+    // clock (DeviceLink::now()); unset: now.
+    void recebe(const QByteArray& bytes, qint64 receivedAt);
+    void ComDataPacketBalancaPacket(const QByteArray& str, qint64 receivedAt = 0);
+    void ssClientBalancaRead(const QByteArray& recebido, qint64 receivedAt = 0);
+    void ProcessaStringBalanca(const QByteArray& texto, qint64 receivedAt = 0);
+    void RegistraStringBalanca(const QByteArray& texto, qint64 receivedAt = 0);
+
+    // A reading is fresh while its last good frame is at most this old. A weight is never taken or
+    // accepted from a reading older than that: the scale may have lost its line meanwhile.
+    void setLimiteLeituraMs(int ms) { m_limiteLeituraMs = ms; }
+    int limiteLeituraMs() const { return m_limiteLeituraMs; }
+    bool leituraRecente() const;
+    // Milliseconds since the last good frame; -1 before any.
+    qint64 idadeLeituraMs() const;
+    // The raw-text log keeps at most this many lines, none older than this.
+    static constexpr qsizetype kLimiteLog = 3000;
+    static constexpr qint64 kIdadeLogMs = 15 * 60 * 1000;
 
     void RotinaPesagemGenerica(const QByteArray& texto);
     void RotinaPesagemLider(const QByteArray& texto);
@@ -178,6 +196,9 @@ public:
 signals:
     // After each processed text, for the screen and the tests.
     void leituraProcessada();
+    // The scale link was lost (once per loss, with the operator's message) and is back.
+    void conexaoPerdida(const QString& mensagem);
+    void conexaoRestabelecida();
 
 private:
     enum class Modelo
@@ -209,9 +230,12 @@ private:
     bool ativo() const;
     bool emEdicao() const;
 
-    void onSerialReadyRead();
-    void conectaSerial();
-    void conectaTcp();
+    station::LinkConfig configuracaoLink() const;
+    void limpaMontagem();
+    bool leituraValida(qint64 em) const;
+    int esperaMs() const;
+    // Handles the texts waiting, in order; with a wait in the settings, the newest once it is over.
+    void processaPendentes(bool fimDaEspera);
 
     TelaPesagem m_tela;
     TParametrizacaoPeriferico m_parametro;
@@ -220,7 +244,20 @@ private:
     EstadoPeso m_estado = EstadoPeso::Nenhum;
     bool m_lampada = false;
     bool m_processando = false;
-    std::deque<QByteArray> m_pendentes;
+    struct Texto
+    {
+        QByteArray bytes;
+        qint64 em = 0;
+    };
+    std::deque<Texto> m_pendentes;
+    qint64 m_textoEm = 0;          // receipt time of the text being processed
+    qint64 m_ultimaLeituraBoa = 0; // receipt time of the last frame that gave a reading
+    int m_limiteLeituraMs = 2000;
+    bool m_estavaPausado = true;
+    int m_abaixoSeguidos = 0;       // consecutive readings below the minimum
+    std::deque<qint64> m_logTempos; // receipt time of each stringbalancaLog line
+    QTimer* m_espera = nullptr;     // the settings' wait before a text is handled
+    station::DeviceLink* m_link = nullptr;
     QString m_ultimoErro; // the error last shown, not shown again while it repeats
     QMetaObject::Connection m_checkBoxConnection;
 };

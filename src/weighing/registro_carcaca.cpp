@@ -258,9 +258,8 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
     SpinEdit1->setEnabled(false);
     NumEdit1->setEnabled(false);
     Ciclo->Nova_Pesagem = true;
-    const bool tcpConectado = parametroPeriferico.balancaComunicacao == QLatin1String("I") && Ciclo->ssClientBalanca &&
-                              Ciclo->ssClientBalanca->state() == QAbstractSocket::ConnectedState;
-    if (!tcpConectado)
+    // A link that is open stays as it is; one that is not is connected (a lost one reconnects).
+    if (!Ciclo->link()->isOpen())
         ConectaDispositivos();
     // 10.
     SpeedButton11->setEnabled(romaneioFinal == 1 || imprimePesagem);

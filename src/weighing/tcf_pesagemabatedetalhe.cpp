@@ -196,6 +196,12 @@ void TCF_PesagemAbateDetalhe::buildWeightAndEntry()
     LedConfirma->setFixedSize(16, 16);
     weights->addWidget(b_Liga, 0, 3);
     weights->addWidget(LedConfirma, 1, 3);
+    // The scale link's state: the panel is where the operator looks for the scale.
+    lblConexaoBalanca = label(pnlPeso, "lblConexaoBalanca");
+    lblConexaoBalanca->setWordWrap(true);
+    lblConexaoBalanca->setStyleSheet(QStringLiteral("QLabel { color: white; background: #b00000; padding: 2px; }"));
+    lblConexaoBalanca->hide();
+    weights->addWidget(lblConexaoBalanca, 2, 0, 1, 4);
     row->addWidget(pnlPeso, 3);
 
     pnlCarcaca = panel(strip, "pnlCarcaca");

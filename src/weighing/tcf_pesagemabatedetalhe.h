@@ -63,6 +63,7 @@ public:
     QLabel* Label22 = nullptr; // net
     QToolButton* b_Liga = nullptr;
     QLabel* LedConfirma = nullptr;
+    QLabel* lblConexaoBalanca = nullptr; // shown while the scale link is lost
 
     // Carcass entry.
     QFrame* pnlCarcaca = nullptr;

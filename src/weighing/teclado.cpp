@@ -10,6 +10,7 @@
 #include "data/guard.h"
 #include "data/number_format.h"
 #include "data/query.h"
+#include "screens/base/dialogs.h"
 #include "screens/base/enter_key.h"
 #include "screens/base/exit_event.h"
 #include "screens/base/lookup_combo.h"
@@ -670,6 +671,26 @@ bool pesagemUnica(const Tela& tela)
     return tela.pesagem == QLatin1String("U");
 }
 
+// A weight the scale wrote into the edit is accepted only while the scale's reading is fresh: a
+// line that went quiet leaves the last weight in the edit, which may be another carcass's. A
+// weight the operator typed (no scale read it) is not the scale's to judge.
+bool leituraAceita(const Tela& tela, bool lidoDaBalanca)
+{
+    if (!tela.Ciclo || !lidoDaBalanca || !tela.ativarBalanca || !tela.arquivo_balanca.isEmpty() ||
+        tela.Ciclo->leituraRecente())
+        return true;
+    const qint64 idade = tela.Ciclo->idadeLeituraMs();
+    const QString quando = idade < 0 ? QCoreApplication::translate("TF_PesagemAbateDetalhe", "nenhuma leitura recebida")
+                                     : QCoreApplication::translate("TF_PesagemAbateDetalhe", "última leitura há %1 s")
+                                           .arg(QString::number(double(idade) / 1000.0, 'f', 1));
+    dialogs::message(QCoreApplication::translate("TF_PesagemAbateDetalhe",
+                                                 "Peso da balança desatualizado (%1). Verifique a comunicação com a "
+                                                 "balança e aguarde uma nova leitura. Nada foi gravado.")
+                         .arg(quando),
+                     dialogs::Icon::Warning);
+    return false;
+}
+
 double peso1(const Tela& tela)
 {
     return pesoNaTela(tela, tela.DBEdit2, QStringLiteral("Peso"));
@@ -747,6 +768,8 @@ bool TF_PesagemAbateDetalhe::DBEdit2KeyDown(QKeyEvent* event)
     if (peso1(*this) <= 0)
         return enter;
     if (enter && !LoteCompleto()) {
+        if (!leituraAceita(*this, Ciclo && Ciclo->leu_peso1))
+            return true;
         teclado_->passo([this] {
             RegistraPrimeiroPeso();
             if (pesagemUnica(*this) && peso1(*this) > 0) {
@@ -768,6 +791,9 @@ bool TF_PesagemAbateDetalhe::DBEdit4KeyDown(QKeyEvent* event)
     if (automatico(*this))
         return true;
     bool engolida = false;
+    if (enter && peso2(*this) > 0 && !pesagemUnica(*this) && !LoteCompleto() &&
+        !leituraAceita(*this, Ciclo && Ciclo->leu_peso2))
+        return true;
     if (pesagemUnica(*this) && peso1(*this) > 0) {
         teclado_->passo([this] { RegistraSegundoPeso(); });
     } else if (enter && peso2(*this) > 0 && !LoteCompleto()) {

@@ -45,7 +45,9 @@ QString configuracaoTexto(const char* coluna)
 
 TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAbateDetalhe(parent)
 {
-    ComPortLeitor = new QSerialPort(this);
+    LinkLeitor = new station::DeviceLink(this);
+    LinkLeitor->setObjectName(QStringLiteral("linkLeitor"));
+    ComPortLeitor = LinkLeitor->serialPort();
     ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -175,6 +177,16 @@ void TF_PesagemAbateDetalhe::FormCreate()
     Ciclo->setObjectName(QStringLiteral("Ciclo"));
     ComPort = Ciclo->ComPort;
     ssClientBalanca = Ciclo->ssClientBalanca;
+    // One message per lost connection, on the panel; it goes when frames flow again.
+    connect(Ciclo, &CicloPesagem::conexaoPerdida, this, [this](const QString& mensagem) {
+        lblConexaoBalanca->setText(mensagem);
+        lblConexaoBalanca->show();
+    });
+    connect(Ciclo, &CicloPesagem::conexaoRestabelecida, this, [this] {
+        lblConexaoBalanca->clear();
+        lblConexaoBalanca->hide();
+    });
+    Ciclo->setLimiteLeituraMs(station::limiteLeituraBalancaMs());
     emprestaTela();
     if (!Q_TestaMetodo->isOpen())
         Q_TestaMetodo->open();
@@ -423,24 +435,14 @@ void TF_PesagemAbateDetalhe::ConectaDispositivos()
 void TF_PesagemAbateDetalhe::abrePortaLeitor()
 {
     const TParametrizacaoPeriferico& p = parametroPeriferico;
-    if (p.TipoLeitor != QLatin1String("S") || p.PortaComunicacaoLeitor.isEmpty() || ComPortLeitor->isOpen() ||
-        !PortaSerialExiste(p.PortaComunicacaoLeitor))
+    if (p.TipoLeitor != QLatin1String("S") || p.PortaComunicacaoLeitor.isEmpty())
         return;
     // The reader's own settings, not the scale's: a reader opened on the scale's speed reads nothing.
-    station::setStationPortName(*ComPortLeitor, p.PortaComunicacaoLeitor);
-    if (std::find(station::kReaderSpeeds.begin(), station::kReaderSpeeds.end(), p.BitsSegundosLeitor) !=
-        station::kReaderSpeeds.end())
-        ComPortLeitor->setBaudRate(p.BitsSegundosLeitor);
-    if (const auto bits = station::dataBitsFor(p.BitsDadosLeitor))
-        ComPortLeitor->setDataBits(*bits);
-    ComPortLeitor->setStopBits(station::stopBitsFor(p.BitsParadaLeitor));
-    ComPortLeitor->setParity(station::parityFor(p.ParidadeLeitor));
-    ComPortLeitor->setFlowControl(station::flowControlFor(p.ControleFluxoLeitor));
-    if (ComPortLeitor->open(QIODevice::ReadWrite))
-        ComPortLeitor->clear();
-    else
-        qCWarning(lcWeighing) << "reader port" << p.PortaComunicacaoLeitor
-                              << "did not open:" << ComPortLeitor->errorString();
+    station::LinkConfig c;
+    c.kind = station::LinkConfig::Kind::Serial;
+    c.serial = station::SerialSettings::reader(p);
+    LinkLeitor->configure(c);
+    LinkLeitor->open();
 }
 
 // ---- leaving ----
@@ -453,10 +455,8 @@ void TF_PesagemAbateDetalhe::B_SairClick()
 
 bool TF_PesagemAbateDetalhe::FormCloseQuery()
 {
-    if (ComPort && ComPort->isOpen()) {
-        ComPort->clear();
-        ComPort->close();
-    }
+    if (Ciclo)
+        Ciclo->FechaDispositivos();
     return true;
 }
 
@@ -479,10 +479,8 @@ void TF_PesagemAbateDetalhe::fechaTela()
         ~Sempre()
         {
             // Ports are closed whatever happened before.
-            if (tela->ComPortLeitor->isOpen()) {
-                tela->ComPortLeitor->close();
-                GravaConfiguracaoPorta(*tela->ComPortLeitor, QString(), station::kPortIni);
-            }
+            // Its settings are kept for the next opening.
+            tela->LinkLeitor->close();
             tela->pausa_leitura = true;
             tela->fechaPortasBalanca();
             tela->ParaRelatorioFita();

@@ -12,6 +12,7 @@
 #include <optional>
 
 namespace station {
+class DeviceLink;
 class LookupCombo;
 }
 
@@ -55,7 +56,8 @@ public:
     CicloPesagem* Ciclo = nullptr;
     QSerialPort* ComPort = nullptr; // scale
     QTcpSocket* ssClientBalanca = nullptr;
-    QSerialPort* ComPortLeitor = nullptr; // badge / barcode reader
+    QSerialPort* ComPortLeitor = nullptr; // badge / barcode reader, the port of LinkLeitor
+    station::DeviceLink* LinkLeitor = nullptr;
     station::PacketSplitter ComDataPacket1;
     QTimer* Timer2 = nullptr;
     QTimer* TimerRegistroSemClassificacao = nullptr;

@@ -79,7 +79,9 @@ TEST(Cycle, TakeIsUsedUpWhenTheFocusIsElsewhere)
     f.le(2455, true);
     EXPECT_EQ(f.escritas, 0) << "the same carcass is not taken again";
 
-    f.le(0, true); // the carcass leaves
+    f.le(0, true); // the carcass leaves: two readings say so
+    EXPECT_FALSE(f.ciclo.Nova_Pesagem);
+    f.le(0, true);
     EXPECT_TRUE(f.ciclo.Nova_Pesagem);
     f.le(2455, true);
     EXPECT_EQ(f.Peso, dec("245.5"));
@@ -104,6 +106,7 @@ TEST(Cycle, SecondHalfOnlyAfterTheScaleEmptied)
     f.le(2460, true);
     EXPECT_EQ(f.escritas, 1) << "the first half stays on the scale: no second take";
 
+    f.le(0, true);
     f.le(0, true);
     f.le(2380, false);
     EXPECT_EQ(f.escritas, 1) << "not stable";
@@ -305,6 +308,7 @@ TEST(Cycle, NormaliseErrorShowsOnceWhileTheConditionLasts)
     EXPECT_EQ(f.Label8->text(), QStringLiteral("1000.0")) << "the panel still shows what the scale measured";
 
     f.le(0, true);
+    f.le(0, true);
     f.le(10005, true);
     EXPECT_EQ(dialogs.texts().size(), 2) << "the condition came back";
 }
@@ -422,6 +426,8 @@ TEST(ModelRoutines, ToledoReadsItsStatusWordAndEmptiesBelowTheMinimum)
     f.ciclo.ProcessaStringBalanca(toledo("000010", '0'));
     EXPECT_EQ(f.ciclo.estado(), EstadoPeso::Abaixo);
     EXPECT_EQ(f.Label22->text(), QStringLiteral("-0001.0")) << "the model routines show a negative net";
+    EXPECT_FALSE(f.ciclo.Nova_Pesagem) << "one reading below the minimum does not re-arm";
+    f.ciclo.ProcessaStringBalanca(toledo("000010", '0'));
     EXPECT_TRUE(f.ciclo.Nova_Pesagem);
     EXPECT_EQ(f.ciclo.contador, 0);
     EXPECT_EQ(f.ciclo.nPeso3, dec("3"));

@@ -137,6 +137,8 @@ TEST(CycleWithSimulator, LoopbackTcp)
     f.ciclo.ConfiguraBalanca(p, {});
     f.ciclo.vIgnorarInteracoesBufferBalanca = 0; // a TCP scale drops nothing
     f.ciclo.ConectaDispositivos();
+    // The connection is made in the background.
+    ASSERT_TRUE(runUntil([&] { return f.ciclo.link()->isOpen(); }, 5000));
     ASSERT_EQ(f.ciclo.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
 
     const Observed o = runUntilTaken(f, 10000);

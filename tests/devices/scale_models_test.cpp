@@ -106,11 +106,45 @@ INSTANTIATE_TEST_SUITE_P(Table, ToledoTable,
                                                      1, true, "0", nullptr},
                                            ModelCase{"\x02"
                                                      "1\r",
-                                                     1, true, "\r", nullptr},
+                                                     1, false, "", nullptr},
                                            ModelCase{"\r\x02"
                                                      "10"
                                                      "0002455000000",
                                                      1, false, "", nullptr}));
+
+// The stop must stand 16 bytes after the start; a byte after it other than a start or LF is a
+// checksum ("s" completes this frame's 7-bit sum to 0).
+class ToledoFrameCheck : public ::testing::TestWithParam<ModelCase>
+{
+};
+
+TEST_P(ToledoFrameCheck, FrameLengthAndChecksum)
+{
+    const ModelCase c = GetParam();
+    check(station::extraiQuadroToledo(c.linha, 2, 13, c.decimais), c);
+}
+
+const QByteArray toledoFrame = "\x02"
+                               "A0C001234000000\r";
+
+INSTANTIATE_TEST_SUITE_P(Table, ToledoFrameCheck,
+                         ::testing::Values(ModelCase{toledoFrame, 1, true, "0", "123.4"},
+                                           ModelCase{"\x02"
+                                                     "A0C00134000000\r",
+                                                     1, false, "", nullptr}, // a digit lost: not 134.0
+                                           ModelCase{"\x02"
+                                                     "A0C0012345000000\r",
+                                                     1, false, "", nullptr}, // a byte too many
+                                           ModelCase{"\x02"
+                                                     "A0C0012\r4000000\r",
+                                                     1, false, "", nullptr}, // the first stop comes too early
+                                           ModelCase{toledoFrame + "s", 1, true, "0", "123.4"},
+                                           ModelCase{toledoFrame + "\xF3", 1, true, "0", "123.4"}, // parity bit set
+                                           ModelCase{toledoFrame + "r", 1, false, "", nullptr},
+                                           ModelCase{toledoFrame + "\n", 1, true, "0", "123.4"},
+                                           ModelCase{toledoFrame + "\x02"
+                                                                   "A0C0",
+                                                     1, true, "0", "123.4"}));
 
 TEST(ScaleModels, SimulatorFramesReadBack)
 {

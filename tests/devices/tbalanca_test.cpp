@@ -141,8 +141,29 @@ TEST(TBalancaPositional, StatusCharacterOtherThanTheStableOneIsNotStable)
     play(b, {
                 {"E001000", true, "100", true},
                 {"M001000", true, "100", false},
-                {"E00100", true, "10", true}, // the field is cut short by the frame's end
             });
+}
+
+TEST(TBalancaPositional, FrameEndingInsideItsFieldsIsNotAReading)
+{
+    TBalanca b = positional(1, 0);
+    play(b, {
+                {"E001000", true, "100", true},
+                {"M00123", false, "100", true}, // one digit short: would read 12.3
+                {"M00123\r\n", false, "100", true},
+                {"M0\r\n0123", false, "100", true},
+                {"M001230", true, "123", false},
+            });
+
+    // The status character is part of what the frame must hold when it decides stability.
+    b.setPosicaoCaracterEstabilizacao(9);
+    play(b, {
+                {"E001000E", false, "123", false},
+                {"E001000 E", true, "100", true},
+            });
+    b.setUtilizaEstabilizacaoBalanca(0);
+    b.setQuantidadeVerificacoesPeso(1);
+    play(b, {{"E001000", true, "100", true}});
 }
 
 TEST(TBalancaPositional, MalformedWeightFieldKeepsThePreviousReading)
@@ -208,10 +229,10 @@ TEST_P(TBalancaFields, Converts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TBalancaFields,
-                         ::testing::Values(FieldCase{"E  1234", 1, "123.4"},    // blanks in front
-                                           FieldCase{"E1234  ", 0, "1234"},     // blanks behind
+                         ::testing::Values(FieldCase{"E   1234", 1, "123.4"},   // blanks in front
+                                           FieldCase{"E1234   ", 0, "1234"},    // blanks behind
                                            FieldCase{"E1.234,5", 1, "1234.5"},  // one comma and one point go
-                                           FieldCase{"E1234.5", 0, "12345"},    // the first point always goes
+                                           FieldCase{"E01234.5", 0, "12345"},   // the first point always goes
                                            FieldCase{"E12.34.5", 0, "1234.5"},  // the second one is decimal
                                            FieldCase{"E0000000", 3, "0"},       //
                                            FieldCase{"E0012345", -1, "123450"}, // negative decimals multiply
@@ -252,9 +273,9 @@ TEST(TBalancaPositional, LengthCheckCutsLongFramesAndIgnoresShortOnes)
             });
 }
 
-TEST(TBalancaPositional, StatusPositionOutsideTheFrameIsNeverStable)
+TEST(TBalancaPositional, StatusPositionUnsetIsNeverStable)
 {
-    for (qint16 position : {qint16(0), qint16(-3), qint16(8)}) {
+    for (qint16 position : {qint16(0), qint16(-3)}) {
         TBalanca b = positional(1, 0);
         b.setPosicaoCaracterEstabilizacao(position);
         b.processarString("E001000");
@@ -280,6 +301,35 @@ TEST(TBalancaSequence, IndicatorChangeGivesAStableEmptyScaleThenTheWeight)
             });
     EXPECT_EQ(b.PosicaoInicioPeso(), 6);
     EXPECT_EQ(b.TamanhoIndicadorPesagem(), 5);
+}
+
+TEST(TBalancaSequence, NewWeighingSignalMarksOnlyTheIndicatorChange)
+{
+    TBalanca b = positional(2, 0);
+    b.setFormaEnvioPeso(1);
+    b.setPosicaoInicioIndicadorPesagem(1);
+    const std::pair<const char*, bool> frames[] = {
+        {"0007 0000.0", true},  // the first indicator is a change too
+        {"0007 0000.0", false}, // the same stable zero, read off the scale
+        {"0008 0130.5", true},  {"0008 0130.5", false},
+        {"0009 01A0.0", true},  // the indicator changed, whatever follows it
+        {"0009 01A0.0", false}, // not read
+        {"000X 0131.0", false}, // an unreadable indicator is no change
+    };
+    for (const auto& [frame, signal] : frames) {
+        b.processarString(frame);
+        EXPECT_EQ(b.SinalNovaPesagem(), signal) << frame;
+        if (signal) {
+            EXPECT_EQ(b.Peso(), dec("0"));
+            EXPECT_TRUE(b.PesoEstavel());
+        }
+    }
+
+    // No other layout gives the signal, not even for a stable zero.
+    TBalanca p = positional(1, 0);
+    p.processarString("E000000");
+    EXPECT_TRUE(p.StringProcessada());
+    EXPECT_FALSE(p.SinalNovaPesagem());
 }
 
 TEST(TBalancaSequence, MalformedWeightAfterTheEmptySignalKeepsTheEmptyReading)
@@ -410,6 +460,125 @@ TEST(TBalancaGeraStringLeitura, AssembledFramesFeedTheParser)
     b.processarString(frame);
     EXPECT_EQ(b.Peso(), dec("123.4"));
     EXPECT_TRUE(b.PesoEstavel());
+}
+
+// Over TCP: status at 1 and a 7-digit weight at 2 after STX, in the default 25-byte window.
+TBalanca tcpPositional()
+{
+    TBalanca b = positional(1, 0);
+    b.setCaracterInicioString(2);
+    b.setTamanhoPeso(7);
+    return b;
+}
+
+// Every frame the stream gives, fed in chunks of the given size as the cycle reads them.
+std::vector<QByteArray> framesOf(TBalanca& b, const QByteArray& stream, qsizetype chunk)
+{
+    std::vector<QByteArray> frames;
+    for (qsizetype at = 0; at < stream.size(); at += chunk)
+        for (QByteArray f = b.geraStringLeitura(QByteArrayView(stream).sliced(at, std::min(chunk, stream.size() - at)));
+             !f.isEmpty(); f = b.geraStringLeitura({}))
+            frames.push_back(f);
+    return frames;
+}
+
+TEST(TBalancaGeraStringLeitura, FrameThatLostBytesIsDroppedForTheNextOne)
+{
+    // The first frame lost its last two digits and its end: its weight field runs into the next frame.
+    const QByteArray next = "I0001180" + QByteArray(16, ' ') + '\x03';
+    const QByteArray stream = "\x02"
+                              "E00012\x02" +
+                              next;
+    for (qsizetype chunk : {qsizetype(1), qsizetype(5), stream.size()}) {
+        SCOPED_TRACE(chunk);
+        TBalanca b = tcpPositional();
+        const std::vector<QByteArray> frames = framesOf(b, stream, chunk);
+        ASSERT_EQ(frames, std::vector<QByteArray>{next});
+        b.processarString(frames[0]);
+        EXPECT_TRUE(b.StringProcessada());
+        EXPECT_EQ(b.Peso(), dec("118"));
+        EXPECT_FALSE(b.PesoEstavel());
+    }
+}
+
+TEST(TBalancaGeraStringLeitura, FramesShorterThanTheWindowStillRead)
+{
+    // 17-byte frames: the next start falls in the window, but after the fields.
+    QByteArray stream;
+    for (const char* digits : {"0001000", "0001010", "0001020", "0001030", "0001040", "0001050"})
+        stream += "\x02"
+                  "E" +
+                  QByteArray(digits) + "       \x03";
+    TBalanca b = tcpPositional();
+    std::vector<QByteArray> weights;
+    for (const QByteArray& frame : framesOf(b, stream, 8)) {
+        b.processarString(frame);
+        ASSERT_TRUE(b.StringProcessada()) << frame.constData();
+        EXPECT_TRUE(b.PesoEstavel());
+        weights.push_back(b.Peso().toText());
+    }
+    // Each window takes the start of the frame after it along: every other frame is read.
+    EXPECT_EQ(weights, (std::vector<QByteArray>{"100", "102", "104"}));
+}
+
+struct RestartCase
+{
+    const char* name;
+    qint16 protocolo;
+    qint16 formaEnvio;
+    qint16 posicaoPeso;
+    qint16 utiliza;
+    qint16 posicaoEstab;
+    QByteArray frame;
+};
+
+class TBalancaRestart : public ::testing::TestWithParam<RestartCase>
+{
+};
+
+// A start 4 bytes into a 5-byte window: it restarts the frame only where the layout reads that far.
+TEST_P(TBalancaRestart, StartInsideThePartReadRestartsTheFrame)
+{
+    const RestartCase c = GetParam();
+    TBalanca b;
+    b.setCaracterInicioString(2);
+    b.setTamanhoBuffer(5);
+    b.setProtocoloCapturaPeso(c.protocolo);
+    b.setFormaEnvioPeso(c.formaEnvio);
+    b.setPosicaoInicioPeso(c.posicaoPeso);
+    b.setTamanhoPeso(2);
+    b.setUtilizaEstabilizacaoBalanca(c.utiliza);
+    b.setPosicaoCaracterEstabilizacao(c.posicaoEstab);
+    EXPECT_EQ(b.geraStringLeitura("\x02"
+                                  "ABC\x02"
+                                  "DEFGH"),
+              c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TBalancaRestart,
+                         ::testing::Values(RestartCase{"FieldsEndBefore", 0, 0, 2, 0, 0,
+                                                       "ABC\x02"
+                                                       "D"},
+                                           RestartCase{"FieldUnset", 0, 0, 0, 0, 0, "DEFGH"},
+                                           RestartCase{"FieldEndsOnIt", 0, 0, 3, 0, 0, "DEFGH"},
+                                           RestartCase{"StatusAfterIt", 0, 0, 2, 1, 5, "DEFGH"},
+                                           RestartCase{"StatusNotUsed", 0, 0, 2, 0, 5,
+                                                       "ABC\x02"
+                                                       "D"},
+                                           RestartCase{"Sequence", 0, 1, 2, 0, 0, "DEFGH"},
+                                           RestartCase{"Bracketed", 2, 0, 2, 0, 0, "DEFGH"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TBalancaGeraStringLeitura, LimpaStringSerialDropsTheUnfinishedFrame)
+{
+    TBalanca b = tcpPositional();
+    EXPECT_EQ(b.geraStringLeitura("\x02"
+                                  "E000"),
+              QByteArray());
+    b.LimpaStringSerial();
+    EXPECT_EQ(b.StringSerial(), QByteArray());
+    // Without its start the rest of the frame is never one.
+    EXPECT_EQ(b.geraStringLeitura("1180" + QByteArray(21, ' ')), QByteArray());
 }
 
 } // namespace

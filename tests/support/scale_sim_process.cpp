@@ -21,6 +21,15 @@ ScaleSim::~ScaleSim()
     m_process.waitForFinished(5000);
 }
 
+int ScaleSim::countLines(const QString& prefix)
+{
+    m_out += m_process.readAllStandardOutput();
+    int n = 0;
+    for (const QByteArray& line : m_out.split('\n'))
+        n += line.startsWith(prefix.toLatin1()) ? 1 : 0;
+    return n;
+}
+
 std::optional<QString> ScaleSim::waitLine(const QString& prefix, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);

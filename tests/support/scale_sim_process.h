@@ -25,6 +25,9 @@ public:
         return waitLine(prefix, timeoutMs).value_or(QString());
     }
 
+    // How many output lines so far start with prefix.
+    int countLines(const QString& prefix);
+
     QString errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
     QProcess& process() { return m_process; }
 

@@ -133,6 +133,41 @@ TEST_F(PesagemLoteTest, AutomaticModeWeighsTheLotToItsLastHead)
         << armazenado().toStdString() << " | " << dialogsScript->texts().join(QLatin1Char('|')).toStdString();
     confereLote();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    // Each take moved the focus to a weight edit; an open link was never reconnected for it.
+    EXPECT_EQ(sim->countLines(QStringLiteral("connected ")), 1) << "the scale was reconnected";
+}
+
+TEST_F(PesagemLoteTest, EnterRefusesAWeightTheScaleStoppedSending)
+{
+    ASSERT_NO_FATAL_FAILURE(inicia(true));
+    TF_PesagemAbateDetalhe& t = showScreen(QStringLiteral("104"));
+    QApplication::setActiveWindow(&t);
+    t.CheckBox2->setChecked(false);
+    t.SpeedButton1->click();
+    ASSERT_TRUE(runUntil([&] { return t.registroEmEdicao(); }, 5000));
+    t.DBEdit2->setFocus(Qt::OtherFocusReason);
+    // The first half is on the scale and its weight in the field.
+    ASSERT_TRUE(runUntil(
+        [&] { return qFuzzyCompare(t.Q_Principal->field(QStringLiteral("Peso")).asFloat(), kPesos[0] - t.valorTara); },
+        10000));
+    t.Ciclo->setLimiteLeituraMs(300);
+    // The line drops with the carcass still shown.
+    sim.reset();
+    ASSERT_TRUE(runUntil([&] { return t.lblConexaoBalanca->isVisible(); }, 5000));
+    EXPECT_TRUE(t.lblConexaoBalanca->text().contains(QLatin1String("127.0.0.1:")))
+        << t.lblConexaoBalanca->text().toStdString();
+    runUntil([] { return false; }, 400);
+    const int mensagens = dialogsScript->texts().size();
+    QTest::keyClick(t.DBEdit2, Qt::Key_Return);
+    ASSERT_EQ(dialogsScript->texts().size(), mensagens + 1);
+    EXPECT_TRUE(dialogsScript->texts().last().startsWith(QString::fromUtf8("Peso da balança desatualizado")))
+        << dialogsScript->texts().last().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = %1 "
+                                    "AND peso1 > 0")
+                         .arg(lote))
+                  .toInt(),
+              0)
+        << "nothing stored";
 }
 
 TEST_F(PesagemLoteTest, ManualModeAcceptsEachWeightWithEnter)

@@ -88,6 +88,8 @@ TEST_F(WeighingScaleTest, PanelFollowsTheScaleFromTheShowStep)
     TF_PesagemAbateDetalhe& tela = showScreen();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(tela.ssClientBalanca, tela.Ciclo->ssClientBalanca);
+    // The link connects in the background.
+    ASSERT_TRUE(runUntil([&] { return tela.Ciclo->link()->isOpen(); }, 5000));
     ASSERT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
     // The species' minimum and the tare reach the cycle.
     EXPECT_GT(tela.PesoMinimo, 0);
@@ -128,6 +130,8 @@ TEST_F(WeighingScaleTest, StableWeightAboveTheMinimumLandsInPeso)
     sql(QStringLiteral("UPDATE vegra_pec.parametros SET tara_pesagem_carcaca = 2.0"));
     TF_PesagemAbateDetalhe& tela = showScreen();
     ASSERT_DOUBLE_EQ(tela.valorTara, 2.0);
+    // The link connects in the background.
+    ASSERT_TRUE(runUntil([&] { return tela.Ciclo->link()->isOpen(); }, 5000));
     ASSERT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
     ASSERT_TRUE(tela.CheckBox2->isChecked());
     QApplication::setActiveWindow(&tela);
@@ -158,6 +162,8 @@ TEST_F(WeighingScaleTest, StableWeightAboveTheMinimumLandsInPeso)
 TEST_F(WeighingScaleTest, LeavingClosesTheScaleLink)
 {
     TF_PesagemAbateDetalhe& tela = showScreen();
+    // The link connects in the background.
+    ASSERT_TRUE(runUntil([&] { return tela.Ciclo->link()->isOpen(); }, 5000));
     ASSERT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
     ASSERT_TRUE(sim->waitLine(QStringLiteral("connected "))) << sim->errors().toStdString();
     tela.B_Sair->click();
@@ -174,6 +180,8 @@ TEST_F(WeighingScaleTest, CarcassNotAboveTheSpeciesMinimumIsShownRedAndNotTaken)
 {
     sql(QStringLiteral("UPDATE vegra_pec.especie_gado SET peso_minimo = 300"));
     TF_PesagemAbateDetalhe& tela = showScreen();
+    // The link connects in the background.
+    ASSERT_TRUE(runUntil([&] { return tela.Ciclo->link()->isOpen(); }, 5000));
     ASSERT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
     EXPECT_DOUBLE_EQ(tela.Ciclo->PesoMinimo.toDouble(), 300);
     QApplication::setActiveWindow(&tela);

@@ -4,6 +4,7 @@
 #include "devices/portas.h"
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/num_edit.h"
+#include "support/run_until.h"
 #include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
@@ -349,6 +350,8 @@ TEST_F(WeighingTest, TcpScaleIsConnectedByTheShowStepAndDisconnectedByLeaving)
                        "ip_porta = %1")
             .arg(server.serverPort()));
     TF_PesagemAbateDetalhe& tela = showScreen();
+    // The link connects in the background.
+    runUntil([&] { return tela.Ciclo->link()->isOpen(); }, 5000);
     EXPECT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState)
         << dialogsScript->texts().join(QLatin1Char('\n')).toStdString();
     // The scale over TCP may be set up by any operator.
