@@ -4,6 +4,7 @@
 // the 50 a 9600-baud line can carry: it must stay far above 1.
 #include "devices/device_link.h"
 #include "weighing/ciclo_pesagem.h"
+#include "weighing/painel_peso.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,10 +62,6 @@ struct Panel
     explicit Panel(bool tcp)
     {
         TelaPesagem t;
-        t.Label8 = &bruto;
-        t.Label19 = &tara;
-        t.Label22 = &liquido;
-        t.LedConfirma = &lampada;
         t.DBEdit2 = &peso1;
         t.DBEdit4 = &peso2;
         t.CheckBox2 = &automatico;
@@ -72,7 +69,6 @@ struct Panel
         t.registroEmEdicao = [] { return true; };
         t.gravaPeso = [](int, const station::Decimal&, const QString&) {};
         t.controleComFoco = [this]() -> QWidget* { return &peso1; };
-        t.focaliza = [](QWidget*) {};
         ciclo.setTela(t);
         TParametrizacaoPeriferico p;
         p.Parametrizado = true;
@@ -96,6 +92,7 @@ struct Panel
     QLineEdit peso1, peso2;
     QCheckBox automatico;
     CicloPesagem ciclo;
+    PainelPeso painel{ciclo, {&bruto, &tara, &liquido, &lampada, nullptr}};
 };
 
 // The cycle as the link hands it bytes: one TCP frame at a time, assembled, parsed, shown.

@@ -11,7 +11,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
-#include <QLabel>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWidget>
@@ -67,16 +66,6 @@ qint64 parteInteira(const Decimal& d)
     for (int s = 0; s < d.scale(); ++s)
         m /= 10;
     return m;
-}
-
-void pinta(QWidget* w, const QColor& cor)
-{
-    if (!w)
-        return;
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, cor);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 QString texto(const QVariant& v)
@@ -143,10 +132,7 @@ CicloPesagem::CicloPesagem(QObject* parent)
     connect(m_link, &station::DeviceLink::lost, this, [this](const QString& mensagem) {
         // Nothing read now can be taken: the lamp goes off with the link.
         m_lampada = false;
-        if (m_tela.LedConfirma) {
-            m_tela.LedConfirma->setProperty("aceso", false);
-            pinta(m_tela.LedConfirma, QColor(Qt::darkGray));
-        }
+        emit estadoAtualizado(m_estado, m_lampada);
         emit conexaoPerdida(mensagem);
     });
     connect(m_link, &station::DeviceLink::restored, this, &CicloPesagem::conexaoRestabelecida);
@@ -554,13 +540,12 @@ Decimal CicloPesagem::normaliza(const Decimal& liquido)
 
 void CicloPesagem::mostraPainel(const Decimal& bruto, const Decimal& liquido)
 {
-    if (m_tela.Label8)
-        m_tela.Label8->setText(FormataPeso(bruto));
-    if (m_tela.Label19)
-        m_tela.Label19->setText(QLatin1Char('-') + FormataTara(valorTara));
-    if (m_tela.Label22)
-        m_tela.Label22->setText(FormataPeso(liquido));
-    repinta();
+    mostraPainel(bruto, QLatin1Char('-') + FormataTara(valorTara), liquido);
+}
+
+void CicloPesagem::mostraPainel(const Decimal& bruto, const QString& tara, const Decimal& liquido)
+{
+    emit painelAtualizado(FormataPeso(bruto), tara, FormataPeso(liquido));
 }
 
 void CicloPesagem::defineEstado(EstadoPeso estado)
@@ -569,14 +554,7 @@ void CicloPesagem::defineEstado(EstadoPeso estado)
     if (estado != EstadoPeso::Abaixo)
         m_abaixoSeguidos = 0;
     m_lampada = estado == EstadoPeso::Estavel;
-    pinta(m_tela.Label22, estado == EstadoPeso::Abaixo    ? QColor(Qt::red)
-                          : estado == EstadoPeso::Estavel ? QColor(Qt::green)
-                                                          : QColor(Qt::yellow));
-    if (m_tela.LedConfirma) {
-        m_tela.LedConfirma->setProperty("aceso", m_lampada);
-        pinta(m_tela.LedConfirma, m_lampada ? QColor(Qt::green) : QColor(Qt::darkGray));
-    }
-    repinta();
+    emit estadoAtualizado(estado, m_lampada);
 }
 
 void CicloPesagem::abaixoDoMinimo(bool recarregaParametros)
@@ -658,13 +636,7 @@ void CicloPesagem::gravaPrimeira(const Decimal& w, const Decimal& c)
 {
     if (m_tela.gravaPeso)
         m_tela.gravaPeso(1, normaliza(c), pesagem);
-    if (m_tela.Label8)
-        m_tela.Label8->setText(FormataPeso(w));
-    if (m_tela.Label19)
-        m_tela.Label19->setText(QLatin1Char('-') + FormataTara(valorTara));
-    if (m_tela.Label22)
-        m_tela.Label22->setText(FormataPeso(c));
-    repinta();
+    mostraPainel(w, c);
     nSequencia1 = 0;
     leu_peso1 = true;
 }
@@ -674,13 +646,7 @@ void CicloPesagem::gravaSegunda(const Decimal& w, const Decimal& c, bool moveFoc
     if (pesagem == QLatin1String("U")) {
         if (m_tela.gravaPeso)
             m_tela.gravaPeso(2, kZero, pesagem);
-        if (m_tela.Label8)
-            m_tela.Label8->setText(FormataPeso(kZero));
-        if (m_tela.Label19)
-            m_tela.Label19->setText(FormataTara(kZero));
-        if (m_tela.Label22)
-            m_tela.Label22->setText(FormataPeso(kZero));
-        repinta();
+        mostraPainel(kZero, FormataTara(kZero), kZero);
         leu_peso2 = true;
         if ((!moveFoco || automatico()) && podeFocar(m_tela.DBEdit2))
             focaliza(m_tela.DBEdit2);
@@ -688,13 +654,7 @@ void CicloPesagem::gravaSegunda(const Decimal& w, const Decimal& c, bool moveFoc
     }
     if (m_tela.gravaPeso)
         m_tela.gravaPeso(2, normaliza(c), pesagem);
-    if (m_tela.Label8)
-        m_tela.Label8->setText(FormataPeso(w));
-    if (m_tela.Label19)
-        m_tela.Label19->setText(QLatin1Char('-') + FormataTara(valorTara));
-    if (m_tela.Label22)
-        m_tela.Label22->setText(FormataPeso(c));
-    repinta();
+    mostraPainel(w, c);
     nSequencia2 = 0;
     leu_peso2 = true;
     if (moveFoco && automatico() && podeFocar(m_tela.DBEdit2))
@@ -716,15 +676,6 @@ void CicloPesagem::mostraErro(const QString& mensagem, bool rotinaGenerica)
                          dialogs::Button::Ok);
     else
         station::reportError(db::Error(mensagem));
-}
-
-void CicloPesagem::repinta()
-{
-    // Instead of letting pending events run: only the panel is brought up to date.
-    for (QWidget* w : {static_cast<QWidget*>(m_tela.Label8), static_cast<QWidget*>(m_tela.Label19),
-                       static_cast<QWidget*>(m_tela.Label22), m_tela.LedConfirma})
-        if (w && w->isVisible())
-            w->repaint();
 }
 
 // ---- mode, focus, owner's state ----
@@ -749,10 +700,7 @@ QWidget* CicloPesagem::controleComFoco() const
 
 void CicloPesagem::focaliza(QWidget* w)
 {
-    if (m_tela.focaliza)
-        m_tela.focaliza(w);
-    else
-        w->setFocus(Qt::OtherFocusReason);
+    emit focoPedido(w);
 }
 
 bool CicloPesagem::podeFocar(const QWidget* w)

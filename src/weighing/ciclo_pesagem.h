@@ -19,7 +19,6 @@
 
 class QAbstractButton;
 class QTimer;
-class QLabel;
 class QTcpSocket;
 class QWidget;
 
@@ -52,15 +51,12 @@ struct LinhaParametroBalanca
     static LinhaParametroBalanca fromQuery(db::Query& query);
 };
 
-// What the weighing screen lends the cycle: its panel, its two weight edits and the record.
-// Widgets may be of any kind; only their identity, focus and enabled state are used, except the
-// panel labels, whose text and background colour the cycle sets.
+// What the weighing screen lends the cycle: its two weight edits, the mode and the record. The
+// edits may be of any kind; only their identity, focus and enabled state are read. The cycle
+// paints nothing and moves no focus: it reports the panel (painelAtualizado, estadoAtualizado)
+// and asks for the focus (focoPedido); the screen does both.
 struct TelaPesagem
 {
-    QLabel* Label8 = nullptr;             // "Bruto"
-    QLabel* Label19 = nullptr;            // "Tara", shown as "-" and the tare
-    QLabel* Label22 = nullptr;            // "Líquido", coloured by the weight state
-    QWidget* LedConfirma = nullptr;       // lamp: property "aceso" and its colour
     QWidget* DBEdit2 = nullptr;           // first weight, field Peso
     QWidget* DBEdit4 = nullptr;           // second weight, field Peso2
     QAbstractButton* CheckBox2 = nullptr; // "&Pesagem Automática"; without one the mode is automatic
@@ -77,10 +73,8 @@ struct TelaPesagem
     std::function<bool()> ativarBalanca;
     // AtualizaParametrosPesagem without the tare, once the scale empties after a reading.
     std::function<void()> atualizaParametrosPesagem;
-    // The control with the focus (unset: the application's focus widget) and the focus move
-    // (unset: setFocus). Leaving a weight edit runs the screen's registration step.
+    // The control with the focus (unset: the application's focus widget).
     std::function<QWidget*()> controleComFoco;
-    std::function<void(QWidget*)> focaliza;
 };
 
 // The weight state shown by the net weight's colour.
@@ -199,6 +193,12 @@ signals:
     // The scale link was lost (once per loss, with the operator's message) and is back.
     void conexaoPerdida(const QString& mensagem);
     void conexaoRestabelecida();
+    // The panel's texts: gross and net as "0000.0", the tare as "-" and "0.0" (or "0.0" alone).
+    void painelAtualizado(const QString& bruto, const QString& tara, const QString& liquido);
+    // The weight state the net weight's colour shows, and whether a weight can be taken (the lamp).
+    void estadoAtualizado(EstadoPeso estado, bool lampada);
+    // A weight was taken: the focus goes to this edit (leaving the other runs its registration).
+    void focoPedido(QWidget* edit);
 
 private:
     enum class Modelo
@@ -211,6 +211,7 @@ private:
     void rotinaModelo(const QByteArray& texto, Modelo modelo);
     // The panel, the weight state, the candidate and the take, shared by the routines.
     void mostraPainel(const station::Decimal& bruto, const station::Decimal& liquido);
+    void mostraPainel(const station::Decimal& bruto, const QString& tara, const station::Decimal& liquido);
     void defineEstado(EstadoPeso estado);
     void abaixoDoMinimo(bool recarregaParametros);
     void tomaAutomatico(bool podeTomar, const station::Decimal& r);
@@ -221,7 +222,6 @@ private:
     station::Decimal normaliza(const station::Decimal& liquido);
     void mostraErro(const QString& mensagem, bool rotinaGenerica);
     void limpaPortaSerial();
-    void repinta();
 
     QWidget* controleComFoco() const;
     void focaliza(QWidget* w);

@@ -12,6 +12,7 @@
 #include "screens/base/mensagem_padrao.h"
 #include "screens/base/num_edit.h"
 #include "weighing/ciclo_pesagem.h"
+#include "weighing/painel_peso.h"
 #include "weighing/weighing_log.h"
 
 #include <QApplication>
@@ -177,15 +178,10 @@ void TF_PesagemAbateDetalhe::FormCreate()
     Ciclo->setObjectName(QStringLiteral("Ciclo"));
     ComPort = Ciclo->ComPort;
     ssClientBalanca = Ciclo->ssClientBalanca;
-    // One message per lost connection, on the panel; it goes when frames flow again.
-    connect(Ciclo, &CicloPesagem::conexaoPerdida, this, [this](const QString& mensagem) {
-        lblConexaoBalanca->setText(mensagem);
-        lblConexaoBalanca->show();
-    });
-    connect(Ciclo, &CicloPesagem::conexaoRestabelecida, this, [this] {
-        lblConexaoBalanca->clear();
-        lblConexaoBalanca->hide();
-    });
+    // The panel paints what the cycle reads, the lost link's message included; a taken weight moves
+    // the focus to the next weight edit.
+    new PainelPeso(*Ciclo, {Label8, Label19, Label22, LedConfirma, lblConexaoBalanca}, this);
+    connect(Ciclo, &CicloPesagem::focoPedido, this, [](QWidget* edit) { edit->setFocus(Qt::OtherFocusReason); });
     Ciclo->setLimiteLeituraMs(station::limiteLeituraBalancaMs());
     emprestaTela();
     if (!Q_TestaMetodo->isOpen())
@@ -197,10 +193,6 @@ void TF_PesagemAbateDetalhe::FormCreate()
 void TF_PesagemAbateDetalhe::emprestaTela()
 {
     TelaPesagem t;
-    t.Label8 = Label8;
-    t.Label19 = Label19;
-    t.Label22 = Label22;
-    t.LedConfirma = LedConfirma;
     t.DBEdit2 = DBEdit2;
     t.DBEdit4 = DBEdit4;
     t.CheckBox2 = CheckBox2;

@@ -318,29 +318,24 @@ TEST(Cycle, NormaliseErrorShowsOnceWhileTheConditionLasts)
 TEST(Cycle, TextArrivingDuringATakeWaitsItsTurn)
 {
     CycleFixture f;
-    TelaPesagem t = f.ciclo.tela();
     QStringList ordem;
     QObject::connect(&f.ciclo, &CicloPesagem::leituraProcessada, [&] { ordem << f.Label8->text(); });
-    t.focaliza = [&](QWidget* w) {
-        w->setFocus();
+    // After the fixture's own focus move.
+    QObject::connect(&f.ciclo, &CicloPesagem::focoPedido, [&](QWidget*) {
         ordem << QStringLiteral("foco");
         f.ciclo.ProcessaStringBalanca(quadro(2460, true));
         EXPECT_EQ(f.Label8->text(), QStringLiteral("0245.5")) << "not handled inside the take";
-    };
-    f.ciclo.setTela(t);
+    });
     f.le(2455, true);
     EXPECT_EQ(ordem, (QStringList{QStringLiteral("foco"), QStringLiteral("0245.5"), QStringLiteral("0246.0")}));
     EXPECT_EQ(f.escritas, 1);
 
     // The registration paused reading: the waiting text is dropped.
     CycleFixture g;
-    TelaPesagem u = g.ciclo.tela();
-    u.focaliza = [&](QWidget* w) {
-        w->setFocus();
+    QObject::connect(&g.ciclo, &CicloPesagem::focoPedido, [&](QWidget*) {
         g.pausa_leitura = true;
         g.ciclo.ProcessaStringBalanca(quadro(2460, true));
-    };
-    g.ciclo.setTela(u);
+    });
     g.le(2455, true);
     EXPECT_EQ(g.Label8->text(), QStringLiteral("0245.5"));
     EXPECT_EQ(g.ciclo.stringbalanca.size(), 1);

@@ -4,6 +4,7 @@
 #include "devices/scale_number.h"
 #include "screens/base/num_edit.h"
 #include "weighing/ciclo_pesagem.h"
+#include "weighing/painel_peso.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,10 +81,6 @@ struct CycleFixture
         QApplication::setActiveWindow(&window);
 
         TelaPesagem t;
-        t.Label8 = Label8;
-        t.Label19 = Label19;
-        t.Label22 = Label22;
-        t.LedConfirma = LedConfirma;
         t.DBEdit2 = DBEdit2;
         t.DBEdit4 = DBEdit4;
         t.CheckBox2 = CheckBox2;
@@ -100,6 +97,8 @@ struct CycleFixture
         t.ativarBalanca = [this] { return ativarBalanca; };
         t.atualizaParametrosPesagem = [this] { ++recargas; };
         ciclo.setTela(t);
+        QObject::connect(&ciclo, &CicloPesagem::focoPedido, &ciclo,
+                         [](QWidget* edit) { edit->setFocus(Qt::OtherFocusReason); });
         ciclo.ConfiguraBalanca(parametroPosicional(), {});
         ciclo.PesoMinimo = dec("100");
         focus(DBEdit2);
@@ -134,4 +133,5 @@ struct CycleFixture
     int escritas = 0;
     int recargas = 0;
     CicloPesagem ciclo;
+    PainelPeso painel{ciclo, {Label8, Label19, Label22, LedConfirma, nullptr}};
 };

@@ -1,0 +1,71 @@
+#include "weighing/painel_peso.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+void pinta(QWidget* w, const QColor& cor)
+{
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, cor);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+PainelPeso::PainelPeso(CicloPesagem& ciclo, const Controles& controles, QObject* parent)
+    : QObject(parent), m_c(controles)
+{
+    connect(&ciclo, &CicloPesagem::painelAtualizado, this, &PainelPeso::mostra);
+    connect(&ciclo, &CicloPesagem::estadoAtualizado, this, &PainelPeso::colore);
+    connect(&ciclo, &CicloPesagem::conexaoPerdida, this, [this](const QString& mensagem) {
+        if (!m_c.conexao)
+            return;
+        m_c.conexao->setText(mensagem);
+        m_c.conexao->show();
+    });
+    connect(&ciclo, &CicloPesagem::conexaoRestabelecida, this, [this] {
+        if (!m_c.conexao)
+            return;
+        m_c.conexao->clear();
+        m_c.conexao->hide();
+    });
+}
+
+void PainelPeso::mostra(const QString& bruto, const QString& tara, const QString& liquido)
+{
+    if (m_c.bruto)
+        m_c.bruto->setText(bruto);
+    if (m_c.tara)
+        m_c.tara->setText(tara);
+    if (m_c.liquido)
+        m_c.liquido->setText(liquido);
+    repinta();
+}
+
+void PainelPeso::colore(EstadoPeso estado, bool lampada)
+{
+    pinta(m_c.liquido, estado == EstadoPeso::Abaixo    ? QColor(Qt::red)
+                       : estado == EstadoPeso::Estavel ? QColor(Qt::green)
+                                                       : QColor(Qt::yellow));
+    if (m_c.lampada) {
+        m_c.lampada->setProperty("aceso", lampada);
+        pinta(m_c.lampada, lampada ? QColor(Qt::green) : QColor(Qt::darkGray));
+    }
+    repinta();
+}
+
+void PainelPeso::repinta()
+{
+    // The panel is brought up to date at once, without letting other events run: a line at 50
+    // frames a second must still show each reading as it comes.
+    for (QWidget* w : {static_cast<QWidget*>(m_c.bruto), static_cast<QWidget*>(m_c.tara),
+                       static_cast<QWidget*>(m_c.liquido), m_c.lampada})
+        if (w && w->isVisible())
+            w->repaint();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "weighing/ciclo_pesagem.h"
+
+#include <QObject>
+
+class QLabel;
+class QWidget;
+
+// The weight panel of the weighing screen: gross, tare and net weight, the net coloured by the
+// weight state (red below the minimum, yellow moving, green stable), the lamp that says a weight
+// can be taken, and the scale link's message while it is lost. It paints what the scale cycle
+// reports and keeps no reading of its own.
+class PainelPeso : public QObject
+{
+    Q_OBJECT
+public:
+    struct Controles
+    {
+        QLabel* bruto = nullptr;    // Label8
+        QLabel* tara = nullptr;     // Label19
+        QLabel* liquido = nullptr;  // Label22
+        QWidget* lampada = nullptr; // LedConfirma: property "aceso" and its colour
+        QLabel* conexao = nullptr;  // the lost link's message, hidden while the link is fine
+    };
+
+    PainelPeso(CicloPesagem& ciclo, const Controles& controles, QObject* parent = nullptr);
+
+private:
+    void mostra(const QString& bruto, const QString& tara, const QString& liquido);
+    void colore(EstadoPeso estado, bool lampada);
+    void repinta();
+
+    Controles m_c;
+};
