@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QSerialPort>
 #include <QTabWidget>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -409,10 +408,11 @@ bool TF_PesagemAbateDetalhe::VerificaRegistrosClassificados()
     pnlClassficacaoAntesAbate->show();
     pausa_leitura = true;
     LiberaMemoria();
-    if (ComPort && ComPort->isOpen())
-        ComPort->clear();
-    if (Ciclo)
+    if (Ciclo) {
+        // What the scale said meanwhile is stale once the gate lets the weighing go on.
+        Ciclo->link()->clearInput();
         Ciclo->vIgnorarInteracoesBufferBalanca = 0;
+    }
     btnClassficacaoAntesAbate->setFocus(Qt::OtherFocusReason);
     TimerRegistroSemClassificacao->start(2000);
     return false;
@@ -430,11 +430,11 @@ void TF_PesagemAbateDetalhe::TimerRegistroSemClassificacaoTimer()
 {
     AtualizaProximoRegistro();
     btnClassficacaoAntesAbate->click();
-    QCoreApplication::processEvents();
-    DBEdit4->setFocus(Qt::OtherFocusReason);
-    DBEdit2->setFocus(Qt::OtherFocusReason);
-    QThread::msleep(100);
-    QCoreApplication::processEvents();
+    // Once the events the click started have run (a timer, never a nested loop or a sleep).
+    QTimer::singleShot(0, this, [this] {
+        DBEdit4->setFocus(Qt::OtherFocusReason);
+        DBEdit2->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 // ---- gate 2: the carcass on the scale is the one expected ----

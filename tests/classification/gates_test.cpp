@@ -6,6 +6,7 @@
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,11 +117,14 @@ TEST_F(ClassificationTest, Gate1PanelWaitsOnADifStationUntilOkAndPassesOnceADifR
     tela.SpeedButton1Click();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
     tela.TimerRegistroSemClassificacaoTimer();
+    // The tick moves the focus once the events its click started have run.
+    QCoreApplication::processEvents();
     EXPECT_FALSE(tela.pnlClassficacaoAntesAbate->isHidden());
     EXPECT_TRUE(tela.TimerRegistroSemClassificacao->isActive());
 
     registroAbate(QStringLiteral("103"), 102, QStringLiteral("classificado = 1, classificado_dif = 1"));
     tela.TimerRegistroSemClassificacaoTimer();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(tela.pnlClassficacaoAntesAbate->isHidden());
     EXPECT_FALSE(tela.TimerRegistroSemClassificacao->isActive());
     EXPECT_FALSE(tela.pausa_leitura);
