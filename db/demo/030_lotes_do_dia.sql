@@ -45,7 +45,7 @@ INSERT INTO vegra_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, seq
                                   rastreado, habilitado_ue) VALUES
     (1, 5001, current_date, 1, '101', 'Animais calmos, sem ocorrências no curral', 1,
      current_date + time '06:00', current_date + time '06:40', current_date - 1 + time '18:00', 'postgres',
-     current_date + time '06:45', 'postgres', 0, NULL, 0, 0),
+     NULL, NULL, 0, NULL, 0, 0),
     (2, 5002, current_date, 2, '102', NULL, 1,
      current_date + time '06:50', NULL, current_date - 1 + time '18:00', 'postgres', NULL, NULL, 2, 2, 0, 0),
     (3, 5003, current_date, 3, '103', 'Separar carcaças pesadas para desossa', 3,
@@ -100,6 +100,11 @@ SELECT c.id_lote_abate, 2 * c.n - 1, 2 * c.n, c.peso1, c.peso2, 0.0, c.id_especi
   JOIN vegra_pec.classificacao_pesagem cp ON cp.id_especie_gado = c.id_especie_gado AND cp.codigo_empresa = 1
                                          AND c.peso1 + c.peso2 BETWEEN cp.peso_inicial AND cp.peso_final
  ORDER BY c.id_lote_abate, c.n;
+
+-- Lot 101 was weighed and then closed: a closed lot takes no carcass.
+UPDATE vegra_pec.lote_abate
+   SET data_encerramento = current_date + time '06:45', usuario_encerramento = 'postgres'
+ WHERE id_lote_abate = 1;
 
 SELECT setval('vegra_pec.sq_ordem_compra_gado', 9000), setval('vegra_pec.sq_recebimento_gado', 9000),
        setval('vegra_pec.sq_item_recebimento_gado', 9000), setval('vegra_pec.sq_lote_abate', 1000);

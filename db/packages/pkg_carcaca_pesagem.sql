@@ -121,3 +121,39 @@ DROP TRIGGER IF EXISTS carcaca_pesagem_vincula_registro_abate ON vegra_pec.carca
 CREATE TRIGGER carcaca_pesagem_vincula_registro_abate
     AFTER INSERT ON vegra_pec.carcaca_pesagem
     FOR EACH ROW EXECUTE FUNCTION pkg_carcaca_pesagem.vincula_registro_abate();
+
+-- BEFORE INSERT, and before an UPDATE that changes a weight, a number or the lot, on
+-- vegra_pec.carcaca_pesagem: a lot whose weighing is closed takes no carcass and no weight, from
+-- this station or any other. The lot row is read FOR SHARE: storing a carcass and closing the lot
+-- (which locks the row for update) wait for each other, so nothing is stored in a lot after the
+-- closing that a station saw as open.
+CREATE OR REPLACE FUNCTION pkg_carcaca_pesagem.guarda_lote_aberto() RETURNS trigger
+    LANGUAGE plpgsql
+AS $$
+DECLARE
+    v_numero_lote      vegra_pec.lote_abate.numero_lote%TYPE;
+    v_data_encerramento vegra_pec.lote_abate.data_encerramento%TYPE;
+BEGIN
+    SELECT l.numero_lote, l.data_encerramento INTO v_numero_lote, v_data_encerramento
+      FROM vegra_pec.lote_abate l
+     WHERE l.id_lote_abate = NEW.id_lote_abate
+       FOR SHARE;
+    IF v_data_encerramento IS NOT NULL THEN
+        RAISE EXCEPTION 'A pesagem do Lote % está encerrada: a carcaça não foi gravada.', v_numero_lote;
+    END IF;
+    RETURN NEW;
+END;
+$$;
+
+DROP TRIGGER IF EXISTS carcaca_pesagem_guarda_lote_aberto ON vegra_pec.carcaca_pesagem;
+CREATE TRIGGER carcaca_pesagem_guarda_lote_aberto
+    BEFORE INSERT ON vegra_pec.carcaca_pesagem
+    FOR EACH ROW EXECUTE FUNCTION pkg_carcaca_pesagem.guarda_lote_aberto();
+DROP TRIGGER IF EXISTS carcaca_pesagem_guarda_lote_aberto_pesos ON vegra_pec.carcaca_pesagem;
+CREATE TRIGGER carcaca_pesagem_guarda_lote_aberto_pesos
+    BEFORE UPDATE OF id_lote_abate, carcaca1, carcaca2, peso1, peso2 ON vegra_pec.carcaca_pesagem
+    FOR EACH ROW
+    WHEN (NEW.id_lote_abate IS DISTINCT FROM OLD.id_lote_abate OR NEW.carcaca1 IS DISTINCT FROM OLD.carcaca1
+          OR NEW.carcaca2 IS DISTINCT FROM OLD.carcaca2 OR NEW.peso1 IS DISTINCT FROM OLD.peso1
+          OR NEW.peso2 IS DISTINCT FROM OLD.peso2)
+    EXECUTE FUNCTION pkg_carcaca_pesagem.guarda_lote_aberto();

@@ -34,6 +34,8 @@ BEGIN
             RETURN format('Registro duplicado: já existe um registro com %s = %s.', upper(v_partes[1]), v_partes[2]);
         END IF;
         RETURN 'Registro duplicado: já existe um registro com estes dados.';
+    ELSIF v_estado = '23P01' AND v_mensagem ~ 'carcaca_pesagem_numeros_distintos' THEN
+        RETURN 'Número de carcaça já usado neste lote por outra carcaça. Nada foi gravado; tente novamente.';
     ELSIF v_estado = '23503' THEN
         IF v_mensagem ~ '^update or delete on table' THEN
             v_partes := regexp_match(v_mensagem, 'on table "([^"]*)"$');

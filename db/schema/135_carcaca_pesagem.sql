@@ -6,8 +6,8 @@
 -- sequencial_conta_corrente1/2 = conta_corrente_produto.sequencial_conta_corrente;
 -- registro_abate.id_carcaca_pesagem = carcaca_pesagem.id_carcaca_pesagem (a reversal that deletes
 -- the carcass frees its slaughter record).
--- Carcass numbers are unique in their lot: two stations weighing one lot can never store one
--- number twice (the second write fails and is reported).
+-- Carcass numbers are unique in their lot across both halves: two stations weighing one lot can
+-- never store one number twice (the second write fails and is reported).
 
 CREATE SEQUENCE vegra_pec.sq_carcaca_pesagem;
 CREATE SEQUENCE vegra_pec.sq_carcaca_pesagem_log_balanca;
@@ -49,6 +49,21 @@ CREATE TABLE vegra_pec.carcaca_pesagem (
     CONSTRAINT carcaca_pesagem_lote_carcaca1 UNIQUE (id_lote_abate, carcaca1),
     CONSTRAINT carcaca_pesagem_lote_carcaca2 UNIQUE (id_lote_abate, carcaca2)
 );
+-- A number is given once in a lot, whichever half it numbers: banda 1 of one carcass is never
+-- banda 2 of another. Each carcass holds its two numbers as keys of one range set (lot and number
+-- in one bigint: lot ids are below 2^31 and numbers fit in 32 bits once shifted), and no two
+-- carcasses' sets may overlap.
+CREATE FUNCTION vegra_pec.numeros_carcaca(p_id_lote_abate integer, p_carcaca1 integer, p_carcaca2 integer)
+    RETURNS int8multirange
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$
+    SELECT int8multirange(int8range(k.base + p_carcaca1, k.base + p_carcaca1, '[]'),
+                          int8range(k.base + p_carcaca2, k.base + p_carcaca2, '[]'))
+      FROM (SELECT p_id_lote_abate::bigint * 4294967296 + 2147483648 AS base) k
+$$;
+ALTER TABLE vegra_pec.carcaca_pesagem
+    ADD CONSTRAINT carcaca_pesagem_numeros_distintos
+    EXCLUDE USING gist (vegra_pec.numeros_carcaca(id_lote_abate, carcaca1, carcaca2) WITH &&);
 -- Chamber occupation: carcasses at an address.
 CREATE INDEX carcaca_pesagem_endereco ON vegra_pec.carcaca_pesagem (id_endereco_almoxarifado)
     WHERE id_endereco_almoxarifado IS NOT NULL;

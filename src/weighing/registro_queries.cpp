@@ -103,6 +103,8 @@ UPDATE vegra_pec.carcaca_pesagem
        id_raca = :ID_RACA, id_idade = :ID_IDADE, id_destino_abate = :ID_DESTINO_ABATE,
        id_ocorrencia_abate = :ID_OCORRENCIA_ABATE, impresso = :IMPRESSO, nome_terminal = :NOME_TERMINAL
  WHERE id_carcaca_pesagem = :OLD_ID_CARCACA_PESAGEM
+   -- As it was read: a weight another station stored meanwhile is never overwritten.
+   AND peso1 = coalesce(CAST(:OLD_Peso AS numeric), 0) AND peso2 = coalesce(CAST(:OLD_Peso2 AS numeric), 0)
 )");
     u.deleteSql = db::sqlText(R"(
 DELETE FROM vegra_pec.carcaca_pesagem WHERE id_carcaca_pesagem = :OLD_ID_CARCACA_PESAGEM

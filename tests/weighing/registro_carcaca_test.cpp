@@ -337,4 +337,98 @@ TEST_F(RegistroCarcacaTest, TwoStationsStoringIntoOneLotGetDistinctNumbers)
     EXPECT_EQ(t.DBEdit1->text(), QStringLiteral("0003"));
 }
 
+TEST_F(RegistroCarcacaTest, AClosedLotTakesNoCarcassFromAnyStation)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    ASSERT_EQ(contaCarcacas(lote), 1) << mensagens().toStdString();
+
+    // Another station closes the lot while this one weighs it.
+    db::Database outra;
+    outra.open(testDb->connectionString());
+    outra.exec(QStringLiteral("SELECT pkg_lote_abate.encerrar_pesagem($1, 1)"), {lote});
+
+    pesa(t, 2, 118.0);
+    t.RegistraSegundoPeso();
+    EXPECT_TRUE(
+        mensagens().contains(QStringLiteral("A pesagem do Lote 104 está encerrada: a carcaça não foi gravada.")))
+        << mensagens().toStdString();
+    EXPECT_DOUBLE_EQ(carcaca(lote, 1)[2].toDouble(), 0) << "the second weight is not stored";
+    // Nor a new carcass, by any connection.
+    EXPECT_THROW(outra.exec(QStringLiteral("INSERT INTO vegra_pec.carcaca_pesagem (id_lote_abate, carcaca1, carcaca2, "
+                                           "peso1) VALUES ($1, 7, 8, 100)"),
+                            {lote}),
+                 std::exception);
+    EXPECT_EQ(contaCarcacas(lote), 1);
+    // What is not a weight may still change (a label printed after the closing).
+    outra.exec(QStringLiteral("UPDATE vegra_pec.carcaca_pesagem SET impresso = 1 WHERE id_lote_abate = $1"), {lote});
+}
+
+TEST_F(RegistroCarcacaTest, ClosingWaitsForACarcassBeingStored)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    db::Database estacao;
+    estacao.open(testDb->connectionString());
+    estacao.startTransaction();
+    estacao.exec(QStringLiteral("INSERT INTO vegra_pec.carcaca_pesagem (id_lote_abate, carcaca1, carcaca2, peso1) "
+                                "VALUES ($1, 1, 2, 120.5)"),
+                 {lote});
+    // The closing cannot pass a carcass that is being stored...
+    db::Database lista;
+    lista.open(testDb->connectionString());
+    lista.exec(QStringLiteral("SET lock_timeout = '300ms'"));
+    EXPECT_THROW(lista.exec(QStringLiteral("SELECT pkg_lote_abate.encerrar_pesagem($1, 1)"), {lote}), std::exception);
+    estacao.commit();
+    // ...and closes once it is stored; the next carcass is refused.
+    lista.exec(QStringLiteral("SELECT pkg_lote_abate.encerrar_pesagem($1, 1)"), {lote});
+    EXPECT_THROW(estacao.exec(QStringLiteral("INSERT INTO vegra_pec.carcaca_pesagem (id_lote_abate, carcaca1, "
+                                             "carcaca2, peso1) VALUES ($1, 3, 4, 118.0)"),
+                              {lote}),
+                 std::exception);
+    EXPECT_EQ(contaCarcacas(lote), 1);
+}
+
+TEST_F(RegistroCarcacaTest, ANumberIsNeverGivenTwiceAcrossTheHalves)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    sql(QStringLiteral("INSERT INTO vegra_pec.carcaca_pesagem (id_lote_abate, carcaca1, carcaca2, peso1) "
+                       "VALUES (%1, 1, 2, 120.5)")
+            .arg(lote));
+    try {
+        sql(QStringLiteral("INSERT INTO vegra_pec.carcaca_pesagem (id_lote_abate, carcaca1, carcaca2, peso1) "
+                           "VALUES (%1, 2, 3, 118.0)")
+                .arg(lote));
+        ADD_FAILURE() << "banda 2 of one carcass became banda 1 of another";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(scalar(QStringLiteral("SELECT pkg_erro.mensagem_erro($1)"), {QString::fromUtf8(e.what())}).toString(),
+                  QStringLiteral("Número de carcaça já usado neste lote por outra carcaça. Nada foi gravado; "
+                                 "tente novamente."))
+            << e.what();
+    }
+    // Other lots use their own numbers.
+    sql(QStringLiteral("INSERT INTO vegra_pec.carcaca_pesagem (id_lote_abate, carcaca1, carcaca2, peso1) "
+                       "VALUES (%1, 2, 1, 118.0)")
+            .arg(lotId(QStringLiteral("202"))));
+    EXPECT_EQ(contaCarcacas(lote), 1);
+}
+
+TEST_F(RegistroCarcacaTest, ASecondWeightNeverOverwritesOneAnotherStationStored)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    ASSERT_EQ(contaCarcacas(lote), 1) << mensagens().toStdString();
+    // A station with the same cut name resumed this carcass and stored its second weight first.
+    sql(QStringLiteral("UPDATE vegra_pec.carcaca_pesagem SET peso2 = 119.0 WHERE id_lote_abate = %1").arg(lote));
+
+    pesa(t, 2, 117.5);
+    t.RegistraSegundoPeso();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Atenção! Problemas ao registrar o segundo peso desta carcaça!")))
+        << mensagens().toStdString();
+    EXPECT_DOUBLE_EQ(carcaca(lote, 1)[2].toDouble(), 119.0) << "the other station's weight stays";
+}
+
 } // namespace

@@ -216,8 +216,7 @@ INSERT INTO vegra_pec.lote_abate (id_lote_abate, id_ordem_compra_gado, data, seq
                                   data_inicio, data_fim, data_fechamento, usuario_fechamento, data_encerramento,
                                   usuario_encerramento)
 SELECT l.id_lote, l.id_ordem, l.data, l.k, lpad(l.k::text, 3, '0'), v.destino, l.inicio,
-       l.inicio + make_interval(secs => 40 * l.cabecas), l.data - 1 + time '18:00', 'plant-history',
-       l.inicio + make_interval(secs => 40 * l.cabecas + 300), 'plant-history'
+       l.inicio + make_interval(secs => 40 * l.cabecas), l.data - 1 + time '18:00', 'plant-history', NULL, NULL
   FROM ph_lote l CROSS JOIN ph_plant v;
 
 INSERT INTO vegra_pec.lote_abate_curral (id_lote_abate_curral, id_lote_abate, id_item_recebimento_gado, numero_curral,
@@ -289,6 +288,13 @@ SELECT b.log + 2 * (c.id_carcaca_pesagem - b.carcaca) - 2 + lado.banda, c.id_car
  CROSS JOIN (VALUES (1), (2)) AS lado (banda)
  WHERE c.id_carcaca_pesagem > b.carcaca
    AND p.log_balanca = 1;
+
+-- Every lot of the history was closed once weighed (a closed lot takes no carcass, so after them).
+UPDATE vegra_pec.lote_abate la
+   SET data_encerramento = l.inicio + make_interval(secs => 40 * l.cabecas + 300),
+       usuario_encerramento = 'plant-history'
+  FROM ph_lote l
+ WHERE la.id_lote_abate = l.id_lote;
 
 -- Settlements: the lots of a farm in one week are settled together; the last week's are still open.
 CREATE TEMP TABLE ph_acerto ON COMMIT DROP AS
