@@ -27,15 +27,36 @@ AS $$
     SELECT 73170401
 $$;
 
--- Holds the lot lock until the end of the caller's transaction (waits while another holds it).
-CREATE OR REPLACE FUNCTION pkg_carcaca_pesagem.trava_lote_carcaca(p_id_lote_abate integer) RETURNS void
+-- Holds the lot lock until the end of the caller's transaction, waiting while another holds it: at
+-- most p_espera_ms milliseconds when given (a station whose network dropped while it held the lock
+-- must not hold up the others until the server notices), after which it fails with a message and
+-- the caller stores nothing. The caller's own lock_timeout is left as it was.
+DROP FUNCTION IF EXISTS pkg_carcaca_pesagem.trava_lote_carcaca(integer);
+CREATE OR REPLACE FUNCTION pkg_carcaca_pesagem.trava_lote_carcaca(p_id_lote_abate integer,
+                                                                  p_espera_ms integer DEFAULT NULL) RETURNS void
     LANGUAGE plpgsql
 AS $$
+DECLARE
+    v_anterior text := current_setting('lock_timeout');
+    v_numero_lote vegra_pec.lote_abate.numero_lote%TYPE;
 BEGIN
     IF p_id_lote_abate IS NULL THEN
         RETURN;
     END IF;
-    PERFORM pg_advisory_xact_lock(pkg_carcaca_pesagem.chave_trava_lote(), p_id_lote_abate);
+    IF p_espera_ms IS NULL THEN
+        PERFORM pg_advisory_xact_lock(pkg_carcaca_pesagem.chave_trava_lote(), p_id_lote_abate);
+        RETURN;
+    END IF;
+    PERFORM set_config('lock_timeout', greatest(p_espera_ms, 1) || 'ms', true);
+    BEGIN
+        PERFORM pg_advisory_xact_lock(pkg_carcaca_pesagem.chave_trava_lote(), p_id_lote_abate);
+    EXCEPTION WHEN lock_not_available THEN
+        PERFORM set_config('lock_timeout', v_anterior, true);
+        SELECT l.numero_lote INTO v_numero_lote FROM vegra_pec.lote_abate l WHERE l.id_lote_abate = p_id_lote_abate;
+        RAISE EXCEPTION 'Outra estação está gravando no Lote %. Nada foi gravado: aguarde um instante e tente novamente.',
+            coalesce(v_numero_lote, p_id_lote_abate::text);
+    END;
+    PERFORM set_config('lock_timeout', v_anterior, true);
 END;
 $$;
 

@@ -329,6 +329,23 @@ bool TF_PesagemAbateDetalhe::LoteCompleto()
 // ---- the typed weights ----
 
 namespace {
+// The step's transaction: its own when the connection is idle, a savepoint inside a transaction
+// the host left open (which the station never commits or rolls back). Ending it without
+// confirmaTransacao (reset) rolls it back.
+void iniciaTransacao(std::unique_ptr<db::TransactionGuard>& transacao)
+{
+    if (!transacao)
+        transacao = std::make_unique<db::TransactionGuard>(Data_Base());
+}
+
+void confirmaTransacao(std::unique_ptr<db::TransactionGuard>& transacao)
+{
+    if (!transacao)
+        return;
+    transacao->commit();
+    transacao.reset();
+}
+
 // The weight the operator typed into an edit, into the record field (the scale writes both).
 void lePesoDigitado(db::Query& q, QLineEdit* edit, const QString& campo)
 {
@@ -399,10 +416,7 @@ void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
             ++linha; // tape column counter
             imprimeLinha();
             // The record's writes of this step are one transaction, committed at step 8.
-            if (!Data_Base().inTransaction()) {
-                Data_Base().startTransaction();
-                transacaoDoPasso_ = true;
-            }
+            iniciaTransacao(transacaoDoPasso_);
             if (modoArquivo) {
                 // 4.
                 if (enviaPorta)
@@ -443,14 +457,11 @@ void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
             armazenado_ = true;
             // The numbers may have moved on under the lot lock.
             MostraRegistro();
-        } else if (transacaoDoPasso_ && Data_Base().inTransaction()) {
-            Data_Base().commit();
-            transacaoDoPasso_ = false;
+        } else {
+            confirmaTransacao(transacaoDoPasso_);
         }
     } catch (const std::exception& e) {
-        if (transacaoDoPasso_ && Data_Base().inTransaction())
-            Data_Base().rollback();
-        transacaoDoPasso_ = false;
+        transacaoDoPasso_.reset();
         if (!armazenado_) {
             falhaRegistro(1, mensagemDe(e));
             return;
@@ -485,8 +496,9 @@ void TF_PesagemAbateDetalhe::ClassificaPrimeiraBanda()
     q.edit();
     recarregaParametros();
     // 5.
+    // A plant parameter (the parameter row), not an installation setting.
     if (RegraEtiquetaCarcaca() &&
-        (ValorConfiguracao(QStringLiteral("quando_imp_etq_carcaca_abate")).toString() == QLatin1String("C") ||
+        (parametro(QStringLiteral("quando_imp_etq_carcaca_abate")).toString() == QLatin1String("C") ||
          pesagem == QLatin1String("U")) &&
         !gerando_Estorno)
         ImprimeEtiquetaPrimeiraBanda(q.field(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat());
@@ -611,8 +623,8 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
             }
         }
     } catch (const std::exception& e) {
-        if (Data_Base().inTransaction() && !armazenado_)
-            Data_Base().rollback();
+        if (!armazenado_)
+            transacaoDoPasso_.reset();
         if (!armazenado_) {
             falhaRegistro(2, mensagemDe(e));
             return;
@@ -724,9 +736,8 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
     const bool inserindo = q.state() == db::RecordState::Insert;
     // The lot lock and the number check need a transaction; a post outside a weight step opens one
     // that the after-post write commits.
-    if (inserindo && !Data_Base().inTransaction()) {
-        Data_Base().startTransaction();
-        transacaoDoPasso_ = true;
+    if (inserindo) {
+        iniciaTransacao(transacaoDoPasso_);
     }
     try {
         // 1.
@@ -851,10 +862,8 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
         // 15.
         AplicaClassificacaoFinal();
     } catch (...) {
-        if (transacaoDoPasso_ && !registrando_ && Data_Base().inTransaction()) {
-            Data_Base().rollback();
-            transacaoDoPasso_ = false;
-        }
+        if (!registrando_)
+            transacaoDoPasso_.reset();
         throw;
     }
 }
@@ -863,7 +872,10 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
 // stations weighing one lot never store the same number (a unique constraint backs it).
 void TF_PesagemAbateDetalhe::numeraRegistro()
 {
-    Data_Base().exec(weighing::TravaLoteCarcaca(), {idLote()});
+    // A station holds the lock for a few statements; one that holds it longer has lost its network
+    // or is stuck: this one gives up and says so, rather than freeze the line.
+    constexpr int esperaTravaMs = 5000;
+    Data_Base().exec(weighing::TravaLoteCarcaca(), {idLote(), esperaTravaMs});
     const db::Result maximos = Data_Base().exec(weighing::MaximoNumeroCarcaca(), {idLote()});
     const double m1 = maximos.value(0, 0).toDouble();
     const double m2 = maximos.value(0, 1).toDouble();
@@ -880,10 +892,8 @@ void TF_PesagemAbateDetalhe::numeraRegistro()
 void TF_PesagemAbateDetalhe::gravaPendentes(bool confirma)
 {
     Q_Principal->applyUpdates();
-    if (confirma && Data_Base().inTransaction())
-        Data_Base().commit();
     if (confirma)
-        transacaoDoPasso_ = false;
+        confirmaTransacao(transacaoDoPasso_);
     Q_Principal->commitUpdates();
 }
 
@@ -907,9 +917,7 @@ void TF_PesagemAbateDetalhe::Q_PrincipalAfterPost()
             q.remove();
             q.cancelUpdates();
         }
-        if (transacaoDoPasso_ && Data_Base().inTransaction())
-            Data_Base().rollback();
-        transacaoDoPasso_ = false;
+        transacaoDoPasso_.reset();
         UltimoNumeroCarcaca -= 2;
         IniciaRegistro();
         throw db::SilentAbort();
@@ -963,9 +971,7 @@ void TF_PesagemAbateDetalhe::Q_PrincipalAfterPost()
 void TF_PesagemAbateDetalhe::Q_PrincipalUpdateError(const QString& mensagem)
 {
     // No dialog while the step's transaction holds the lot lock.
-    if (Data_Base().inTransaction())
-        Data_Base().rollback();
-    transacaoDoPasso_ = false;
+    transacaoDoPasso_.reset();
     Q_Principal->cancelUpdates();
     if (parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0)
         SubTotal(1);

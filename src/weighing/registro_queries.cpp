@@ -120,7 +120,8 @@ QString MaximoNumeroCarcaca()
 
 QString TravaLoteCarcaca()
 {
-    return QStringLiteral("SELECT pkg_carcaca_pesagem.trava_lote_carcaca(CAST(:id_lote_abate AS integer))");
+    return QStringLiteral("SELECT pkg_carcaca_pesagem.trava_lote_carcaca(CAST(:id_lote_abate AS integer), "
+                          "CAST(:espera_ms AS integer))");
 }
 
 QStringList Q_PegaTotal()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database.h"
 #include "devices/packet_splitter.h"
 #include "devices/parametrizacao_periferico.h"
 #include "weighing/tcf_pesagemabatedetalhe.h"
@@ -14,7 +15,7 @@
 namespace station {
 class DeviceLink;
 class LookupCombo;
-}
+} // namespace station
 
 // The last carcass number handed out in the lot open on the weighing screen.
 extern double UltimoNumeroCarcaca;
@@ -342,9 +343,10 @@ private:
     void retomaLeitura();
     void falhaRegistro(int banda, const QString& mensagem);
     void recarregaParametros();
-    bool registrando_ = false;      // a weight step runs: never twice, never inside another
-    bool armazenado_ = false;       // the step's carcass row is committed
-    bool transacaoDoPasso_ = false; // the open transaction belongs to the record's write
+    bool registrando_ = false; // a weight step runs: never twice, never inside another
+    bool armazenado_ = false;  // the step's carcass row is committed
+    // The record's write: its transaction, or its savepoint in the host's (none between steps).
+    std::unique_ptr<db::TransactionGuard> transacaoDoPasso_;
 
     // The separators in force before this screen set its own; restored when it goes.
     std::optional<std::pair<QChar, QChar>> separadoresAnteriores_;

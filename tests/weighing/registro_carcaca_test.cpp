@@ -431,4 +431,66 @@ TEST_F(RegistroCarcacaTest, ASecondWeightNeverOverwritesOneAnotherStationStored)
     EXPECT_DOUBLE_EQ(carcaca(lote, 1)[2].toDouble(), 119.0) << "the other station's weight stays";
 }
 
+TEST_F(RegistroCarcacaTest, ALotHeldByAStuckStationGivesUpWithItsMessageAndStoresNothing)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    // Another station took the lot lock and never finished (its network dropped).
+    db::Database presa;
+    presa.open(testDb->connectionString());
+    presa.startTransaction();
+    presa.exec(QStringLiteral("SELECT pkg_carcaca_pesagem.trava_lote_carcaca($1)"), {lote});
+
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Outra estação está gravando no Lote 104. Nada foi gravado: "
+                                                    "aguarde um instante e tente novamente.")))
+        << mensagens().toStdString();
+    EXPECT_EQ(contaCarcacas(lote), 0);
+    // This station's connection is not left inside a transaction.
+    EXPECT_FALSE(Data_Base().inTransaction());
+    presa.rollback();
+}
+
+TEST_F(RegistroCarcacaTest, AStepInsideTheHostsTransactionNeverEndsIt)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    // The host calls in with a transaction of its own open, holding work of its own.
+    Data_Base().startTransaction();
+    Data_Base().exec(
+        QStringLiteral("CREATE TABLE trabalho_do_host (x integer); INSERT INTO trabalho_do_host VALUES (1)"));
+
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    ASSERT_TRUE(Data_Base().inTransaction()) << "the step committed the host's transaction";
+    EXPECT_EQ(
+        Data_Base()
+            .exec(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1"), {lote})
+            .value(0, 0)
+            .toInt(),
+        1);
+
+    // A step that fails rolls back its own work only: the host's change stays, its transaction
+    // still usable.
+    Data_Base().exec(QStringLiteral("UPDATE vegra_pec.carcaca_pesagem SET peso2 = 119.0 WHERE id_lote_abate = $1"),
+                     {lote});
+    pesa(t, 2, 117.5);
+    t.RegistraSegundoPeso();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Atenção! Problemas ao registrar o segundo peso desta carcaça!")))
+        << mensagens().toStdString();
+    ASSERT_TRUE(Data_Base().inTransaction()) << "the step rolled back the host's transaction";
+    EXPECT_EQ(Data_Base().exec(QStringLiteral("SELECT count(*) FROM trabalho_do_host")).value(0, 0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(
+        Data_Base()
+            .exec(QStringLiteral("SELECT peso2 FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1"), {lote})
+            .value(0, 0)
+            .toDouble(),
+        119.0);
+
+    // The host decides: nothing of it, nor of the step inside it, is stored.
+    Data_Base().rollback();
+    EXPECT_EQ(contaCarcacas(lote), 0);
+}
+
 } // namespace
