@@ -16,6 +16,17 @@
  *   4. LibExit(): frees the station's shared objects. Call it before unloading; no other entry
  *      point may be called after it.
  *
+ * The host's connection while the station holds it (from DBSync to LibExit):
+ *   - The station sets the client encoding to UTF8 and DateStyle to ISO (again before each of its
+ *     statements, should the host change it meanwhile). LibExit gives both back as the host last
+ *     set them. It changes no role and no other setting on a host's connection; the company is
+ *     the host's to set (pkg_vegra.set_empresa).
+ *   - A user action of the station (storing a carcass, closing a lot) runs in a transaction of its
+ *     own when the connection is idle. The host should not leave a transaction open across a call
+ *     into the station.
+ *   - With a connection of its own (null handle), the station also takes the role of its settings
+ *     (SET ROLE) and sets the session's company from its parameters.
+ *
  * The first and third arguments of DBSync and the first of Ex_F_PesagemAbate are ignored.
  * When the host has no QApplication the library creates its own on first need.
  */

@@ -237,15 +237,17 @@ QDateTime parseTimestamp(const QByteArray& text, bool withZone)
 // Dates and times are parsed from the server's text, which must be ISO (2024-03-05 14:07:09)
 // whatever the server or the host configured. Only the output style changes: the order the host
 // types dates in (DMY, MDY) stays. Checked before every statement since the host shares the session.
-void ensureIsoDates(PGconn* conn)
+// Returns the style it replaced (empty when it changed nothing).
+QByteArray ensureIsoDates(PGconn* conn)
 {
     const char* dateStyle = PQparameterStatus(conn, "DateStyle");
     if (!dateStyle || qstrncmp(dateStyle, "ISO", 3) == 0)
-        return;
+        return {};
+    const QByteArray replaced(dateStyle);
     PGresult* r = PQexec(conn, "SET DateStyle TO ISO");
     if (PQresultStatus(r) == PGRES_COMMAND_OK) {
         PQclear(r);
-        return;
+        return replaced;
     }
     const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
     DatabaseError error(PQstatus(conn) == CONNECTION_BAD ? QStringLiteral("08006")
@@ -434,6 +436,8 @@ void Database::close()
     closeDataSets();
     if (owned_)
         PQfinish(conn_);
+    else
+        restoreHostSession();
     conn_ = nullptr;
     owned_ = false;
     emit connectionChanged();
@@ -458,9 +462,38 @@ void Database::requireConnection() const
 
 void Database::prepareSession()
 {
-    if (PQclientEncoding(conn_) != pg_char_to_encoding("UTF8") && PQsetClientEncoding(conn_, "UTF8") != 0)
-        throw DatabaseError(QStringLiteral("22021"), fromPg(PQerrorMessage(conn_)));
-    ensureIsoDates(conn_);
+    hostEncoding_.clear();
+    hostDateStyle_.clear();
+    if (PQclientEncoding(conn_) != pg_char_to_encoding("UTF8")) {
+        const QByteArray encoding = pg_encoding_to_char(PQclientEncoding(conn_));
+        if (PQsetClientEncoding(conn_, "UTF8") != 0)
+            throw DatabaseError(QStringLiteral("22021"), fromPg(PQerrorMessage(conn_)));
+        hostEncoding_ = encoding;
+    }
+    keepIsoDates();
+}
+
+void Database::keepIsoDates()
+{
+    const QByteArray replaced = ensureIsoDates(conn_);
+    if (!replaced.isEmpty())
+        hostDateStyle_ = replaced;
+}
+
+// A host's connection goes back as the host set it: its client encoding and date style. Nothing
+// here may fail the close: a connection the host left in a failed transaction keeps ours.
+void Database::restoreHostSession()
+{
+    if (!hostDateStyle_.isEmpty()) {
+        if (char* literal = PQescapeLiteral(conn_, hostDateStyle_.constData(), size_t(hostDateStyle_.size()))) {
+            PQclear(PQexec(conn_, (QByteArray("SET DateStyle TO ") + literal).constData()));
+            PQfreemem(literal);
+        }
+    }
+    if (!hostEncoding_.isEmpty())
+        PQsetClientEncoding(conn_, hostEncoding_.constData());
+    hostEncoding_.clear();
+    hostDateStyle_.clear();
 }
 
 TransactionStatus Database::transactionStatus() const
@@ -525,7 +558,7 @@ Result Database::exec(const ParsedSql& sql, const std::vector<QVariant>& params)
     requireConnection();
     if (!sql.params.isEmpty() && params.size() != size_t(sql.params.size()))
         throw Error(msg("O comando tem %1 parâmetros e recebeu %2.").arg(sql.params.size()).arg(params.size()));
-    ensureIsoDates(conn_);
+    keepIsoDates();
     const QByteArray text = sql.text.toUtf8();
     PGresult* res;
     if (params.empty()) {

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -102,8 +101,14 @@ private:
     void requireConnection() const;
     void prepareSession();
 
+    void keepIsoDates();
+    void restoreHostSession();
+
     PGconn* conn_ = nullptr;
     bool owned_ = false;
+    // What the host had set on its connection before we changed it, to give it back at close.
+    QByteArray hostEncoding_;
+    QByteArray hostDateStyle_;
     QStringList params_;
     std::vector<Query*> queries_;
 };

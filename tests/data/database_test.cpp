@@ -110,6 +110,27 @@ TEST_F(DbTest, DatesParseWhateverTheSessionDateStyle)
     PQfinish(host);
 }
 
+TEST_F(DbTest, TheHostGetsItsConnectionBackAsItSetIt)
+{
+    const QString conninfo =
+        testDb->connectionString() + QStringLiteral(" client_encoding=LATIN1 options='-c DateStyle=German'");
+    PGconn* host = PQconnectdb(conninfo.toUtf8().constData());
+    ASSERT_EQ(PQstatus(host), CONNECTION_OK);
+    {
+        db::Database attached;
+        attached.attach(host);
+        EXPECT_EQ(attached.exec("SELECT 'Carcaça'::text").value(0, 0), QVariant(QStringLiteral("Carcaça")));
+        EXPECT_STREQ(PQparameterStatus(host, "client_encoding"), "UTF8");
+        // The host changes its style while the station works: that is the one it gets back.
+        PQclear(PQexec(host, "SET DateStyle TO SQL, DMY"));
+        EXPECT_EQ(attached.exec("SELECT '2024-12-31'::date").value(0, 0), QVariant(QDate(2024, 12, 31)));
+        attached.close();
+    }
+    EXPECT_STREQ(PQparameterStatus(host, "client_encoding"), "LATIN1");
+    EXPECT_STREQ(PQparameterStatus(host, "DateStyle"), "SQL, DMY");
+    PQfinish(host);
+}
+
 TEST_F(DbTest, DetachingLeavesTheHostConnectionOpen)
 {
     PGconn* host = PQconnectdb(testDb->connectionString().toUtf8().constData());
