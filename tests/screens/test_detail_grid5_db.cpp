@@ -109,7 +109,9 @@ TEST_F(DetailGridDb, AFailingCommitHookUndoesTheAppliedChanges)
     EXPECT_EQ(query->state(), db::RecordState::Edit);
 }
 
-TEST_F(DetailGridDb, SaveInsideTheCallersTransactionLeavesNoneOpen)
+// The save never ends a transaction it did not begin: the caller's stays open, with the save in it,
+// and the caller decides.
+TEST_F(DetailGridDb, SaveInsideTheCallersTransactionLeavesItToTheCaller)
 {
     db->startTransaction();
     TF_DetailGrid5 s;
@@ -117,8 +119,10 @@ TEST_F(DetailGridDb, SaveInsideTheCallersTransactionLeavesNoneOpen)
     s.Altera();
     query->field(QStringLiteral("nome")).setValue(QStringLiteral("Boi 2"));
     s.Grava();
-    EXPECT_FALSE(db->inTransaction());
+    ASSERT_TRUE(db->inTransaction());
     EXPECT_EQ(nameInDb(1), QStringLiteral("Boi 2"));
+    db->rollback();
+    EXPECT_EQ(nameInDb(1), QStringLiteral("Boi"));
 }
 
 struct CloseCase

@@ -142,24 +142,17 @@ void TF_DetailGrid5::Grava()
     if (!conn)
         conn = &Data_Base();
     try {
-        if (!conn->inTransaction())
-            conn->startTransaction();
+        // A transaction of its own, or a savepoint in one the caller left open: the save never
+        // commits or rolls back what it did not begin. A failed rollback is logged by the guard;
+        // the save's own error is the one the operator sees.
+        db::TransactionGuard transacao(*conn);
         if (MainTable->state() == db::RecordState::Edit || MainTable->state() == db::RecordState::Insert)
             MainTable->post();
         MainTable->applyUpdates();
         if (OnCommit)
             OnCommit(false);
-        if (conn->inTransaction())
-            conn->commit();
+        transacao.commit();
     } catch (...) {
-        if (conn->inTransaction()) {
-            try {
-                conn->rollback();
-            } catch (const std::exception& e) {
-                // The save's own error is the one the operator must see.
-                qCWarning(station::lcScreens).noquote() << "rollback after a failed save:" << e.what();
-            }
-        }
         Altera();
         throw;
     }
