@@ -1,6 +1,7 @@
 #include "weighing/tcf_pesagemabatedetalhe.h"
 
 #include "data/data_base.h"
+#include "data/number_format.h"
 #include "data/query.h"
 #include "data/query_model.h"
 #include "screens/base/num_edit.h"
@@ -407,8 +408,18 @@ void TCF_PesagemAbateDetalhe::buildSummaries()
     summary(pnlSexo, grdResumoSexo, "pnlSexo", "grdResumoSexo");
     summary(pnlNomenclatura, grdNomenclatura, "pnlNomenclatura", "grdNomenclatura");
 
-    DBGrid2->setModel(new db::QueryModel(Q_Classificacao, DBGrid2));
-    DBGrid3->setModel(new db::QueryModel(Q_Tipificacao, DBGrid3));
+    // Weights of the class and typification summaries as "#######0.0": one decimal, no grouping.
+    for (auto [view, query] : {std::pair{DBGrid2, Q_Classificacao}, std::pair{DBGrid3, Q_Tipificacao}}) {
+        auto* modelo = new db::QueryModel(query, view);
+        modelo->displayText = [](int, const QString& campo, const QVariant& valor) -> QString {
+            if (valor.isNull())
+                return {};
+            if (campo == QLatin1String("Total") || campo == QString::fromUtf8("Média"))
+                return station::formatFixed(valor.toDouble(), 1);
+            return db::valueText(valor);
+        };
+        view->setModel(modelo);
+    }
     auto* media = new db::QueryModel(Q_Media, DBGrid4);
     media->setColumns({{QStringLiteral("MEDIA"), QStringLiteral("MEDIA")},
                        {QStringLiteral("KG"), QStringLiteral("KG")},

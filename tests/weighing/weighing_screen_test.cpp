@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -378,6 +380,18 @@ TEST_F(WeighingTest, LotAndDaySummariesCountHeadsAndHalves)
     for (tela.Q_Classificacao->first(); !tela.Q_Classificacao->eof(); tela.Q_Classificacao->next())
         cabecas += tela.Q_Classificacao->field(QStringLiteral("Cabeças")).asFloat();
     EXPECT_DOUBLE_EQ(cabecas, 6);
+    // The class and typification grids show their weights with one decimal and no grouping.
+    for (QTableView* grade : {tela.DBGrid2, tela.DBGrid3}) {
+        auto* modelo = static_cast<db::QueryModel*>(grade->model());
+        for (int c = 0; c < modelo->columnCount(); ++c) {
+            const QString campo = modelo->fieldOfColumn(c);
+            if (campo != QLatin1String("Total") && campo != QString::fromUtf8("Média"))
+                continue;
+            const QString texto = modelo->index(0, c).data().toString();
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]$")).match(texto).hasMatch())
+                << campo.toStdString() << " " << texto.toStdString();
+        }
+    }
     // Line 1 of the day: lots of 18, 20 (2 rendered), 15 and 16 heads; 18 + 18 + 6.5 weighed.
     EXPECT_EQ(tela.Q_TotalDia->field(QStringLiteral("CABECAS")).asInteger(), 69);
     EXPECT_DOUBLE_EQ(tela.Q_TotalDia->field(QStringLiteral("PESADAS")).asFloat(), 42.5);
