@@ -249,6 +249,19 @@ void TF_PesagemAbateDetalhe::CopiaClassificacaoBandaB()
             b->setChave(a->chave());
 }
 
+void TF_PesagemAbateDetalhe::PageControl1Change()
+{
+    if (!Q_Principal->isOpen())
+        return;
+    // Entering side B with no typification of cattle or no quality yet: side A's, whatever the
+    // option says; then the copy whenever the option asks for it.
+    const auto vazia = [](const station::LookupCombo* lookup) { return !lookup || lookup->chave().toDouble() == 0; };
+    if (PageControl1->currentWidget() == tabCarcaca2 && (vazia(lkDestinoB) || vazia(lkQualidadeB)))
+        CopiaClassificacaoBandaB();
+    if (copiaBandaBDevida())
+        CopiaClassificacaoBandaB();
+}
+
 void TF_PesagemAbateDetalhe::chkManterMesmaClassificacaoClick()
 {
     if (copiaBandaBDevida())

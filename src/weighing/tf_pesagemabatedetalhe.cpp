@@ -61,6 +61,8 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
 
     connect(chkManterMesmaClassificacao, &QCheckBox::clicked, this,
             [this] { station::guard([this] { chkManterMesmaClassificacaoClick(); }); });
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this] { station::guard([this] { PageControl1Change(); }); });
     criaListasClassificacao();
     criaListasEnderecamento();
     armaEventosEspecie();

@@ -233,6 +233,8 @@ public:
     bool copiaBandaBDevida() const;
     void CopiaClassificacaoBandaB();
     void chkManterMesmaClassificacaoClick();
+    // The classification page changed: side B takes side A's classification when it is due.
+    void PageControl1Change();
     void DBLookupComboBox1Exit();
     void DBLookupComboBox2Exit();
     void DBLookupComboBox3Exit();

@@ -127,6 +127,40 @@ TEST_P(CopiaBandaBTest, LeavingBandaATypificationCopiesWhenTheOptionIsCheckedOrH
     }
 }
 
+TEST_F(ClassificationTest, EnteringTheCarcass2PageCopiesSideAWhenSideBIsEmptyOrTheOptionAsks)
+{
+    parametros(QStringLiteral(
+        "etq_abate_sem_rastreabilidade = 1, utiliza_desclassificacao_banda = 1, modo_classificacao_final = 1"));
+    TF_PesagemAbateDetalhe& tela = showScreen();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(tela.chkManterMesmaClassificacao->isHidden());
+    tela.chkManterMesmaClassificacao->click(); // side B classified on its own
+    ASSERT_FALSE(tela.chkManterMesmaClassificacao->isChecked());
+    const int paginaB = tela.PageControl1->indexOf(tela.tabCarcaca2);
+    ASSERT_TRUE(tela.lkDestino->setChave(2));
+    ASSERT_TRUE(tela.lkQualidade->setChave(4));
+
+    // Side B classified: entering its page keeps it.
+    ASSERT_TRUE(tela.lkDestinoB->setChave(3));
+    ASSERT_TRUE(tela.lkQualidadeB->setChave(1));
+    tela.PageControl1->setCurrentIndex(paginaB);
+    EXPECT_EQ(chave(tela.lkDestinoB), 3);
+    EXPECT_EQ(chave(tela.lkQualidadeB), 1);
+
+    // Side B without a quality: entering its page brings side A's classification over.
+    tela.PageControl1->setCurrentIndex(0);
+    tela.lkQualidadeB->limpa();
+    tela.PageControl1->setCurrentIndex(paginaB);
+    EXPECT_EQ(chave(tela.lkDestinoB), 2);
+    EXPECT_EQ(chave(tela.lkQualidadeB), 4);
+
+    // With the option checked every page change copies.
+    tela.chkManterMesmaClassificacao->click();
+    ASSERT_TRUE(tela.lkDestino->setChave(3));
+    tela.PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(chave(tela.lkDestinoB), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CopiaBandaBTest,
                          ::testing::Values(CopiaCase{"option_hidden", false, true, true},
                                            CopiaCase{"option_checked", true, true, true},
