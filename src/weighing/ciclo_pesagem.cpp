@@ -195,8 +195,12 @@ station::LinkConfig CicloPesagem::configuracaoLink() const
         c.tcpPort = m_parametro.balancaIpPorta;
         return c;
     }
-    // A serial scale is set up from its scale parameter row.
+    // A serial scale is set up from its scale parameter row, unless the operator set it up by hand.
     c.kind = station::LinkConfig::Kind::Serial;
+    if (m_portaEscolhida) {
+        c.serial = *m_portaEscolhida;
+        return c;
+    }
     c.serial.port = m_linha.Porta;
     if (std::find(station::kScaleSpeeds.begin(), station::kScaleSpeeds.end(), m_linha.BitsSegundos) !=
         station::kScaleSpeeds.end())
@@ -220,6 +224,12 @@ void CicloPesagem::ConectaDispositivos()
         FlowControl = ComPort->flowControl();
     }
     m_link->open();
+}
+
+void CicloPesagem::usaPortaSerial(const station::SerialSettings& porta)
+{
+    m_portaEscolhida = porta;
+    ConectaDispositivos();
 }
 
 void CicloPesagem::FechaDispositivos()

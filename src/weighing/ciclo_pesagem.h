@@ -121,6 +121,10 @@ public:
     // Screen close: the link closed, nothing more read.
     void FechaDispositivos();
     station::DeviceLink* link() const { return m_link; }
+    // The serial line the scale is read on, and one the operator set up by hand for the rest of
+    // the screen's life (the scale is connected again with it).
+    station::SerialSettings portaSerial() const { return configuracaoLink().serial; }
+    void usaPortaSerial(const station::SerialSettings& porta);
 
     // Bytes from the link (serial: cut into packets; TCP: assembled into frames), a serial packet
     // (start and stop strings included), TCP text, and the dispatcher. receivedAt is the link's
@@ -241,6 +245,7 @@ private:
     TParametrizacaoPeriferico m_parametro;
     LinhaParametroBalanca m_linha;
     int m_aguardaEstabilizacao = 0;
+    std::optional<station::SerialSettings> m_portaEscolhida;
     EstadoPeso m_estado = EstadoPeso::Nenhum;
     bool m_lampada = false;
     bool m_processando = false;

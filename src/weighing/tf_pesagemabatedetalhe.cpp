@@ -11,6 +11,7 @@
 #include "screens/base/dialogs.h"
 #include "screens/base/mensagem_padrao.h"
 #include "screens/base/num_edit.h"
+#include "screens/base/serial_port_dialog.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/painel_peso.h"
 #include "weighing/weighing_log.h"
@@ -59,6 +60,7 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
     PlayerErro = new QSoundEffect(this);
     PlayerErro->setObjectName(QStringLiteral("PlayerErro"));
 
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton3Click(); }); });
     connect(chkManterMesmaClassificacao, &QCheckBox::clicked, this,
             [this] { station::guard([this] { chkManterMesmaClassificacaoClick(); }); });
     connect(PageControl1, &QTabWidget::currentChanged, this,
@@ -424,6 +426,27 @@ void TF_PesagemAbateDetalhe::ConectaDispositivos()
     Ciclo->ConectaDispositivos();
     abrePortaLeitor();
     IniciaCicloBalanca();
+}
+
+void TF_PesagemAbateDetalhe::SpeedButton3Click()
+{
+    if (parametroPeriferico.balancaComunicacao != QLatin1String("S")) {
+        // A network scale is connected again, whatever its link's state.
+        Ciclo->link()->close();
+        ConectaDispositivos();
+        return;
+    }
+    const QList<qint32> velocidades(station::kScaleSpeeds.begin(), station::kScaleSpeeds.end());
+    station::SerialPortDialog dialogo(Ciclo->portaSerial(), velocidades, this);
+    if (dialogs::exec(dialogo) == QDialog::Accepted) {
+        Ciclo->usaPortaSerial(dialogo.settings());
+        // Without a scale row in the database the settings chosen here are the station's own.
+        TF_PesagemAbate* lista = listaDeLotes(this);
+        const bool temLinha = lista && lista->Q_Parametro_Balanca->isOpen() && !lista->Q_Parametro_Balanca->isEmpty();
+        if (!temLinha)
+            station::storePortSettings(*ComPort, QString(), station::kPortPesagemIni);
+    }
+    pausa_leitura = true;
 }
 
 void TF_PesagemAbateDetalhe::abrePortaLeitor()

@@ -332,6 +332,8 @@ private:
     // The closing steps after the close question (FormClose's body).
     void fechaTela();
     void ConectaDispositivos();
+    // "&Configurar Balança": a serial scale's port set up by hand, a network scale connected again.
+    void SpeedButton3Click();
     void emprestaTela();
     void abrePortaLeitor();
     void configuraSons();

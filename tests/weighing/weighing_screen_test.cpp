@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>
@@ -356,10 +357,59 @@ TEST_F(WeighingTest, TcpScaleIsConnectedByTheShowStepAndDisconnectedByLeaving)
     runUntil([&] { return tela.Ciclo->link()->isOpen(); }, 5000);
     EXPECT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState)
         << dialogsScript->texts().join(QLatin1Char('\n')).toStdString();
-    // The scale over TCP may be set up by any operator.
+    // The scale over TCP may be set up by any operator: "&Configurar Balança" connects it again.
     EXPECT_FALSE(tela.SpeedButton3->isHidden());
+    while (server.nextPendingConnection()) {
+    } // the show step's
+    int conexoes = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (server.nextPendingConnection())
+            ++conexoes;
+    });
+    tela.SpeedButton3->click();
+    EXPECT_TRUE(runUntil([&] { return conexoes == 1 && tela.Ciclo->link()->isOpen(); }, 5000));
     tela.B_Sair->click();
     EXPECT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::UnconnectedState);
+}
+
+TEST_F(WeighingTest, ConfigurarBalancaSetsTheSerialScaleUpByHand)
+{
+    Pty scale(path(QStringLiteral("scale")));
+    Pty outra(path(QStringLiteral("scale2")));
+    ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("COM3=") + path(QStringLiteral("scale")),
+                                          QStringLiteral("COM5=") + path(QStringLiteral("scale2"))}));
+    sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca_item SET comunicacao = 'S'"));
+    sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca SET porta = 'COM3', bits_segundos = 4800, "
+                       "bits_dados = 8, bits_parada = 1, paridade = 'Nenhum', controle_fluxo = 'Nenhum'"));
+    TF_PesagemAbateDetalhe& tela = showScreen();
+    ASSERT_TRUE(tela.ComPort->isOpen());
+
+    // The operator points the scale at another port, 9600 baud, odd parity.
+    dialogsScript->answerScreen([](QDialog& d) {
+        d.findChild<QComboBox*>(QStringLiteral("cbPorta"))->setCurrentText(QStringLiteral("COM5"));
+        auto* velocidade = d.findChild<QComboBox*>(QStringLiteral("cbVelocidade"));
+        velocidade->setCurrentIndex(velocidade->findText(QStringLiteral("9600")));
+        auto* paridade = d.findChild<QComboBox*>(QStringLiteral("cbParidade"));
+        paridade->setCurrentIndex(paridade->findData(int(QSerialPort::OddParity)));
+        return int(QDialog::Accepted);
+    });
+    tela.pausa_leitura = false;
+    tela.SpeedButton3->click();
+    ASSERT_TRUE(tela.ComPort->isOpen()) << dialogsScript->texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(station::stationPortName(*tela.ComPort), QStringLiteral("COM5"));
+    EXPECT_EQ(tela.ComPort->baudRate(), 9600);
+    EXPECT_EQ(tela.ComPort->parity(), QSerialPort::OddParity);
+    EXPECT_TRUE(tela.pausa_leitura);
+    EXPECT_TRUE(PortaSerialExiste(QStringLiteral("COM3"))) << "the first port is free again";
+    // The station has its scale row: the choice is not stored as the station's own.
+    EXPECT_FALSE(QFileInfo::exists(PastaPadrao() + station::kPortPesagemIni));
+
+    // Cancelled: nothing changes.
+    dialogsScript->answerScreen([](QDialog&) { return int(QDialog::Rejected); });
+    tela.SpeedButton3->click();
+    EXPECT_EQ(station::stationPortName(*tela.ComPort), QStringLiteral("COM5"));
+    EXPECT_EQ(tela.ComPort->baudRate(), 9600);
+    tela.B_Sair->click();
 }
 
 TEST_F(WeighingTest, LotAndDaySummariesCountHeadsAndHalves)
