@@ -329,20 +329,19 @@ bool TF_PesagemAbateDetalhe::LoteCompleto()
 // ---- the typed weights ----
 
 namespace {
-// The step's transaction: its own when the connection is idle, a savepoint inside a transaction
-// the host left open (which the station never commits or rolls back). Ending it without
-// confirmaTransacao (reset) rolls it back.
-void iniciaTransacao(std::unique_ptr<db::TransactionGuard>& transacao)
+// The step's transaction (see TransacaoPasso). Ending it without confirmaTransacao (reset) rolls
+// it back; either way the messages it held are shown after.
+void iniciaTransacao(std::unique_ptr<TransacaoPasso>& transacao)
 {
     if (!transacao)
-        transacao = std::make_unique<db::TransactionGuard>(Data_Base());
+        transacao = std::make_unique<TransacaoPasso>(Data_Base());
 }
 
-void confirmaTransacao(std::unique_ptr<db::TransactionGuard>& transacao)
+void confirmaTransacao(std::unique_ptr<TransacaoPasso>& transacao)
 {
     if (!transacao)
         return;
-    transacao->commit();
+    transacao->transacao.commit();
     transacao.reset();
 }
 

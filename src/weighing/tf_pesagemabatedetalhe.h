@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/database.h"
 #include "devices/packet_splitter.h"
 #include "devices/parametrizacao_periferico.h"
 #include "weighing/tcf_pesagemabatedetalhe.h"
+#include "weighing/transacao_passo.h"
 
 #include <QChar>
 #include <QDateTime>
@@ -350,7 +350,7 @@ private:
     bool registrando_ = false; // a weight step runs: never twice, never inside another
     bool armazenado_ = false;  // the step's carcass row is committed
     // The record's write: its transaction, or its savepoint in the host's (none between steps).
-    std::unique_ptr<db::TransactionGuard> transacaoDoPasso_;
+    std::unique_ptr<TransacaoPasso> transacaoDoPasso_;
 
     // The separators in force before this screen set its own; restored when it goes.
     std::optional<std::pair<QChar, QChar>> separadoresAnteriores_;

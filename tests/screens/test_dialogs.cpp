@@ -94,3 +94,23 @@ TEST(Dialogs, TheResponderReadsEveryRequest)
 }
 
 } // namespace
+
+TEST(Dialogs, DeferredMessagesWaitForTheLastScopeAndKeepTheirOrder)
+{
+    ScriptedDialogs script;
+    script.answer(dialogs::Button::Yes);
+    {
+        dialogs::DeferMessages fora;
+        dialogs::error(QStringLiteral("primeira"));
+        {
+            dialogs::DeferMessages dentro;
+            dialogs::information(QStringLiteral("segunda"));
+            // A question needs its answer now.
+            EXPECT_EQ(dialogs::question(QStringLiteral("pergunta?")), dialogs::Button::Yes);
+        }
+        EXPECT_EQ(script.texts(), QStringList{QStringLiteral("pergunta?")}) << "still waiting for the outer scope";
+    }
+    EXPECT_EQ(script.texts(),
+              (QStringList{QStringLiteral("pergunta?"), QStringLiteral("primeira"), QStringLiteral("segunda")}));
+    EXPECT_EQ(script.requests().at(1).icon, dialogs::Icon::Error);
+}

@@ -6,6 +6,7 @@
 #include "data/query.h"
 #include "devices/decimal.h"
 #include "lots/tf_pesagemabate.h"
+#include "screens/base/dialogs.h"
 #include "screens/base/lookup_combo.h"
 #include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
@@ -490,6 +491,44 @@ TEST_F(RegistroCarcacaTest, AStepInsideTheHostsTransactionNeverEndsIt)
 
     // The host decides: nothing of it, nor of the step inside it, is stored.
     Data_Base().rollback();
+    EXPECT_EQ(contaCarcacas(lote), 0);
+}
+
+TEST_F(RegistroCarcacaTest, NoMessageWaitsOnTheOperatorWhileTheStepHoldsTheLot)
+{
+    // No weight class for the species: the first weight stops with its message.
+    sql(QStringLiteral("UPDATE vegra_pec.classificacao_pesagem SET ativo = 0 WHERE id_especie_gado = 1"));
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    const qlonglong pid = Data_Base().exec(QStringLiteral("SELECT pg_backend_pid()")).value(0, 0).toLongLong();
+
+    // While each message is on the screen, another station looks at this one's session and takes
+    // the lot lock for a step of its own.
+    db::Database outra;
+    outra.open(testDb->connectionString());
+    QStringList vistos;
+    const dialogs::Responder anterior = dialogs::setResponder([&](const dialogs::Request& pedido) {
+        const QString estado = outra.exec(QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = $1"), {pid})
+                                   .value(0, 0)
+                                   .toString();
+        QString lote104 = QStringLiteral("livre");
+        outra.startTransaction();
+        try {
+            outra.exec(QStringLiteral("SELECT pkg_carcaca_pesagem.trava_lote_carcaca($1, 500)"), {lote});
+        } catch (const std::exception&) {
+            lote104 = QStringLiteral("preso");
+        }
+        outra.rollback();
+        vistos << pedido.text + QStringLiteral(" [") + estado + QLatin1Char(' ') + lote104 + QLatin1Char(']');
+        return dialogs::Answer{};
+    });
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    dialogs::setResponder(anterior);
+
+    ASSERT_FALSE(vistos.isEmpty());
+    for (const QString& visto : vistos)
+        EXPECT_TRUE(visto.endsWith(QStringLiteral("[idle livre]"))) << visto.toStdString();
     EXPECT_EQ(contaCarcacas(lote), 0);
 }
 

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 namespace dialogs {
 
@@ -14,6 +15,25 @@ Responder& responder()
 {
     static Responder r;
     return r;
+}
+
+struct Waiting
+{
+    QString text;
+    Icon icon;
+    QString title;
+};
+
+int& deferDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+QList<Waiting>& waiting()
+{
+    static QList<Waiting> w;
+    return w;
 }
 
 QMessageBox::Icon toQt(Icon icon)
@@ -100,6 +120,10 @@ QWidget* activeWindow()
 
 Button message(const QString& text, Icon icon, Buttons buttons, const QString& title, Button defaultButton)
 {
+    if (deferDepth() > 0 && buttons == Buttons(Button::Ok)) {
+        waiting().append({text, icon, title});
+        return Button::Ok;
+    }
     const QString caption = title.isEmpty() ? defaultTitle(icon) : title;
     if (responder()) {
         Request req;
@@ -144,6 +168,25 @@ void warning(const QString& text, const QString& title)
 void error(const QString& text, const QString& title)
 {
     message(text, Icon::Error, Button::Ok, title);
+}
+
+DeferMessages::DeferMessages()
+{
+    ++deferDepth();
+}
+
+DeferMessages::~DeferMessages()
+{
+    if (--deferDepth() > 0)
+        return;
+    const QList<Waiting> mostrar = std::exchange(waiting(), {});
+    for (const Waiting& w : mostrar) {
+        try {
+            message(w.text, w.icon, Button::Ok, w.title);
+        } catch (...) {
+            // A message that cannot be shown must not take the others with it.
+        }
+    }
 }
 
 Button question(const QString& text, Buttons buttons, const QString& title, Button defaultButton)

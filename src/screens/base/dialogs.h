@@ -3,7 +3,6 @@
 #include <QFlags>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 
@@ -52,7 +51,7 @@ struct Request
     Icon icon = Icon::None;
     Buttons buttons = Button::Ok;
     Button defaultButton = Button::None;
-    QString value;            // input box: the initial value
+    QString value;             // input box: the initial value
     QDialog* dialog = nullptr; // modal screen: the dialog to answer (fill it, then return a result)
 };
 
@@ -87,6 +86,18 @@ int exec(QDialog& dialog);
 
 // The window modal dialogs belong to.
 QWidget* activeWindow();
+
+// While one lives, a message that only informs (its OK button alone) waits, and the waiting ones
+// are shown in order when the last one goes: a step that holds a transaction and its locks shows
+// nothing meanwhile. A question needs its answer at once and is shown as usual.
+class DeferMessages
+{
+public:
+    DeferMessages();
+    ~DeferMessages();
+    DeferMessages(const DeferMessages&) = delete;
+    DeferMessages& operator=(const DeferMessages&) = delete;
+};
 
 } // namespace dialogs
 
