@@ -3,6 +3,7 @@
 // log), and the same through a real loopback TCP link. x_line is the frames handled a second over
 // the 50 a 9600-baud line can carry: it must stay far above 1.
 #include "devices/device_link.h"
+#include "line_rate.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/painel_peso.h"
 
@@ -21,30 +22,7 @@
 
 namespace {
 
-constexpr double lineFramesPerSecond = 50;
-using Clock = std::chrono::steady_clock;
-
-void report(benchmark::State& state, int64_t frames, Clock::time_point started)
-{
-    state.SetItemsProcessed(frames);
-    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    state.counters["x_line"] = seconds > 0 ? double(frames) / seconds / lineFramesPerSecond : 0;
-}
-
-// A carcass arriving, settling and leaving, in tenths; the demo station's TCP frame (25 bytes
-// after STX) and its serial packet.
-std::vector<int> carcassWeights()
-{
-    std::vector<int> w;
-    for (int i = 0; i <= 20; ++i)
-        w.push_back(i * 2455 / 20);
-    for (int i = 0; i < 40; ++i)
-        w.push_back(2455);
-    for (int i = 20; i >= 0; --i)
-        w.push_back(i * 2455 / 20);
-    return w;
-}
-
+// The demo station's TCP frame (25 bytes after STX) and its serial packet.
 QByteArray tcpFrame(int tenths, bool stable)
 {
     return '\x02' + QByteArray(1, stable ? 'E' : 'I') + QByteArray::number(tenths).rightJustified(7, '0') +
@@ -100,11 +78,11 @@ void BM_TcpBytesToPanel(benchmark::State& state)
 {
     Panel panel(true);
     std::vector<QByteArray> frames;
-    for (int w : carcassWeights())
+    for (int w : bench::carcassWeights())
         frames.push_back(tcpFrame(w, w == 2455));
     std::size_t i = 0;
     int64_t n = 0;
-    const auto started = Clock::now();
+    const auto started = bench::Clock::now();
     for (auto _ : state) {
         panel.ciclo.recebe(frames[i], station::DeviceLink::now());
         i = (i + 1) % frames.size();
@@ -112,7 +90,7 @@ void BM_TcpBytesToPanel(benchmark::State& state)
         if (panel.ciclo.stringbalancaLog.size() > 1000)
             panel.ciclo.LimpaBuffers(); // as each registered weight does
     }
-    report(state, n, started);
+    bench::reportLineRate(state, n, started);
 }
 BENCHMARK(BM_TcpBytesToPanel);
 
@@ -121,11 +99,11 @@ void BM_SerialPacketToPanel(benchmark::State& state)
 {
     Panel panel(false);
     std::vector<QByteArray> packets;
-    for (int w : carcassWeights())
+    for (int w : bench::carcassWeights())
         packets.push_back(serialPacket(w, w == 2455));
     std::size_t i = 0;
     int64_t n = 0;
-    const auto started = Clock::now();
+    const auto started = bench::Clock::now();
     for (auto _ : state) {
         for (const QByteArray& packet : panel.ciclo.ComDataPacketBalanca.add(packets[i]))
             panel.ciclo.ComDataPacketBalancaPacket(packet, station::DeviceLink::now());
@@ -134,7 +112,7 @@ void BM_SerialPacketToPanel(benchmark::State& state)
         if (panel.ciclo.stringbalancaLog.size() > 1000)
             panel.ciclo.LimpaBuffers();
     }
-    report(state, n, started);
+    bench::reportLineRate(state, n, started);
 }
 BENCHMARK(BM_SerialPacketToPanel);
 
@@ -183,12 +161,12 @@ void BM_LoopbackLinkToPanel(benchmark::State& state)
         return;
     }
     std::vector<QByteArray> frames;
-    for (int w : carcassWeights())
+    for (int w : bench::carcassWeights())
         frames.push_back(tcpFrame(w, w == 2455));
     int64_t lidas = 0;
     QObject::connect(&panel.ciclo, &CicloPesagem::leituraProcessada, [&] { ++lidas; });
     int64_t n = 0;
-    const auto started = Clock::now();
+    const auto started = bench::Clock::now();
     for (auto _ : state) {
         // One frame at a time, as a line delivers them: each on the panel before the next is sent.
         for (const QByteArray& frame : frames) {
@@ -212,7 +190,7 @@ void BM_LoopbackLinkToPanel(benchmark::State& state)
         }
         panel.ciclo.LimpaBuffers();
     }
-    report(state, n, started);
+    bench::reportLineRate(state, n, started);
 }
 BENCHMARK(BM_LoopbackLinkToPanel)->Unit(benchmark::kMillisecond);
 

@@ -4,37 +4,13 @@
 #include "devices/packet_splitter.h"
 #include "devices/scale_models.h"
 #include "devices/tbalanca.h"
+#include "line_rate.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <vector>
 
 namespace {
-
-constexpr double lineFramesPerSecond = 50;
-
-using Clock = std::chrono::steady_clock;
-
-// Frames a second over the line's 50, as a plain ratio.
-void report(benchmark::State& state, int64_t frames, Clock::time_point started)
-{
-    state.SetItemsProcessed(frames);
-    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    state.counters["x_line"] = seconds > 0 ? double(frames) / seconds / lineFramesPerSecond : 0;
-}
-
-// A carcass arriving, settling and leaving: weights in tenths of a kilogram.
-std::vector<int> carcassWeights()
-{
-    std::vector<int> w;
-    for (int i = 0; i <= 20; ++i)
-        w.push_back(i * 2455 / 20);
-    for (int i = 0; i < 40; ++i)
-        w.push_back(2455);
-    for (int i = 20; i >= 0; --i)
-        w.push_back(i * 2455 / 20);
-    return w;
-}
 
 QByteArray digits(int tenths, int width)
 {
@@ -49,7 +25,7 @@ QByteArray withPoint(int tenths)
 std::vector<QByteArray> frames(QByteArray (*make)(int tenths, bool stable))
 {
     std::vector<QByteArray> out;
-    for (int w : carcassWeights())
+    for (int w : bench::carcassWeights())
         out.push_back(make(w, w == 2455));
     return out;
 }
@@ -71,7 +47,7 @@ void configurePositional(TBalanca& b)
 void runParser(benchmark::State& state, TBalanca& b, const std::vector<QByteArray>& input)
 {
     int64_t n = 0;
-    const Clock::time_point started = Clock::now();
+    const bench::Clock::time_point started = bench::Clock::now();
     for (auto _ : state) {
         for (const QByteArray& f : input) {
             b.processarString(f);
@@ -79,7 +55,7 @@ void runParser(benchmark::State& state, TBalanca& b, const std::vector<QByteArra
         }
         n += int64_t(input.size());
     }
-    report(state, n, started);
+    bench::reportLineRate(state, n, started);
 }
 
 void BM_PositionalStatusCharacter(benchmark::State& state)
@@ -110,7 +86,7 @@ void BM_SequenceIndicator(benchmark::State& state)
     b.setCasasDecimaisPeso(1);
     std::vector<QByteArray> input;
     int seq = 0;
-    for (int w : carcassWeights())
+    for (int w : bench::carcassWeights())
         input.push_back(QByteArray::number(seq += (w == 0)).rightJustified(4, '0') + ' ' +
                         withPoint(w).rightJustified(6, '0') + "\r\n");
     runParser(state, b, input);
@@ -130,7 +106,7 @@ BENCHMARK(BM_BracketedTruTest);
 void runModel(benchmark::State& state, const std::vector<QByteArray>& input, bool lider)
 {
     int64_t n = 0;
-    const Clock::time_point started = Clock::now();
+    const bench::Clock::time_point started = bench::Clock::now();
     for (auto _ : state) {
         for (const QByteArray& f : input) {
             auto frame = lider ? station::extraiQuadroLider(f, 2, 3, 0) : station::extraiQuadroToledo(f, 2, 13, 1);
@@ -138,7 +114,7 @@ void runModel(benchmark::State& state, const std::vector<QByteArray>& input, boo
         }
         n += int64_t(input.size());
     }
-    report(state, n, started);
+    bench::reportLineRate(state, n, started);
 }
 
 void BM_Lider(benchmark::State& state)
@@ -168,14 +144,14 @@ void BM_SerialBytesToNetWeight(benchmark::State& state)
     QByteArray stream;
     for (const QByteArray& f : frames(positionalFrame))
         stream += f;
-    const qsizetype frameCount = qsizetype(carcassWeights().size());
+    const qsizetype frameCount = qsizetype(bench::carcassWeights().size());
     station::PacketSplitter splitter(QByteArray(1, '\x02'), QByteArray(1, '\x03'));
     TBalanca b;
     configurePositional(b);
     b.setUtilizaEstabilizacaoBalanca(1);
     const station::Decimal tare = *station::Decimal::fromParts(15, 1);
     int64_t n = 0;
-    const Clock::time_point started = Clock::now();
+    const bench::Clock::time_point started = bench::Clock::now();
     for (auto _ : state) {
         // Reads of 16 bytes, as a serial port at 9600 baud tends to deliver them.
         for (qsizetype at = 0; at < stream.size(); at += 16) {
@@ -190,16 +166,16 @@ void BM_SerialBytesToNetWeight(benchmark::State& state)
         }
         n += frameCount;
     }
-    report(state, n, started);
+    bench::reportLineRate(state, n, started);
 }
 BENCHMARK(BM_SerialBytesToNetWeight);
 
 void BM_TcpBytesToNetWeight(benchmark::State& state)
 {
     QByteArray stream;
-    for (int w : carcassWeights())
+    for (int w : bench::carcassWeights())
         stream += '\x02' + QByteArray(1, w == 2455 ? 'E' : 'I') + digits(w, 7).leftJustified(24, ' ');
-    const qsizetype frameCount = qsizetype(carcassWeights().size());
+    const qsizetype frameCount = qsizetype(bench::carcassWeights().size());
     TBalanca b;
     b.setCaracterInicioString(2);
     b.setPosicaoCaracterEstabilizacao(1);
@@ -210,7 +186,7 @@ void BM_TcpBytesToNetWeight(benchmark::State& state)
     b.setUtilizaEstabilizacaoBalanca(1);
     const station::Decimal tare = *station::Decimal::fromParts(15, 1);
     int64_t n = 0;
-    const Clock::time_point started = Clock::now();
+    const bench::Clock::time_point started = bench::Clock::now();
     for (auto _ : state) {
         for (qsizetype at = 0; at < stream.size(); at += 64) {
             QByteArray frame =
@@ -224,7 +200,7 @@ void BM_TcpBytesToNetWeight(benchmark::State& state)
         }
         n += frameCount;
     }
-    report(state, n, started);
+    bench::reportLineRate(state, n, started);
 }
 BENCHMARK(BM_TcpBytesToNetWeight);
 
