@@ -364,9 +364,10 @@ std::string scaleModels(const uint8_t* data, size_t size)
     // Start, 15 bytes, stop and its checksum, made of this text: always a frame, with these digits.
     if (s != e && linha.size() >= 15) {
         QByteArray body = linha.first(15).toByteArray();
+        const char filler = '0' != char(s) && '0' != char(e) ? '0' : '1' != char(s) && '1' != char(e) ? '1' : '2';
         for (char& c : body)
             if (c == char(s) || c == char(e))
-                c = '0';
+                c = filler;
         const QByteArray made = char(s) + body + char(e);
         unsigned total = 0;
         for (char c : made)
