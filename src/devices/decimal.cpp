@@ -125,6 +125,12 @@ std::optional<Decimal> subtract(const Decimal& a, const Decimal& b)
     return normalise(x.a - x.b, x.scale);
 }
 
+std::optional<Decimal> multiply(const Decimal& a, const Decimal& b)
+{
+    // 18 + 18 digits fit in 128 bits.
+    return normalise(Wide(a.mantissa()) * Wide(b.mantissa()), a.scale() + b.scale());
+}
+
 std::optional<Decimal> round(const Decimal& x, int places)
 {
     if (places >= x.scale())

@@ -47,6 +47,8 @@ private:
 // Arithmetic with the rules of the database's numeric type; nullopt on overflow.
 std::optional<Decimal> add(const Decimal& a, const Decimal& b);
 std::optional<Decimal> subtract(const Decimal& a, const Decimal& b);
+// The exact product; nullopt when it needs more digits or decimals than the type holds.
+std::optional<Decimal> multiply(const Decimal& a, const Decimal& b);
 // round(x, places): halves away from zero; places may be negative (tens, hundreds).
 std::optional<Decimal> round(const Decimal& x, int places);
 // mod(a, b): truncating division, the remainder keeps the dividend's sign; nullopt when b is 0.

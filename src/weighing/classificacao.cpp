@@ -9,6 +9,7 @@
 #include "screens/base/mensagem_padrao.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/classificacao_queries.h"
+#include "weighing/regras_pesagem.h"
 #include "weighing/tf_confirmacarcacaforasequencia.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 #include "weighing/weighing_log.h"
@@ -33,18 +34,6 @@ QVariant valorDe(db::Query& q, const char* campo)
     if (!q.isOpen() || q.isEmpty() || !q.hasField(nome))
         return {};
     return q.field(nome).value();
-}
-
-// A weight as exact decimal text: a sum of one-decimal weights held in a double (250.29999…) must
-// still fall in the class whose bound is 250.3.
-QString pesoDecimal(double peso)
-{
-    const long long dezMilesimos = std::llround(peso * 10000.0);
-    const long long inteiro = dezMilesimos / 10000;
-    const long long fracao = std::llabs(dezMilesimos % 10000);
-    const QString sinal = dezMilesimos < 0 && inteiro == 0 ? QStringLiteral("-") : QString();
-    return sinal + QString::number(inteiro) + QLatin1Char('.') +
-           QStringLiteral("%1").arg(fracao, 4, 10, QLatin1Char('0'));
 }
 
 // Window colour when the operator may choose, button-face colour when the lookup only follows banda A.
@@ -234,7 +223,7 @@ void TF_PesagemAbateDetalhe::PreCarregaClassificacao()
 
 bool TF_PesagemAbateDetalhe::copiaBandaBDevida() const
 {
-    return chkManterMesmaClassificacao->isHidden() || chkManterMesmaClassificacao->isChecked();
+    return regras::copiaBandaB(chkManterMesmaClassificacao->isHidden(), chkManterMesmaClassificacao->isChecked());
 }
 
 void TF_PesagemAbateDetalhe::CopiaClassificacaoBandaB()
@@ -256,7 +245,8 @@ void TF_PesagemAbateDetalhe::PageControl1Change()
     // Entering side B with no typification of cattle or no quality yet: side A's, whatever the
     // option says; then the copy whenever the option asks for it.
     const auto vazia = [](const station::LookupCombo* lookup) { return !lookup || lookup->chave().toDouble() == 0; };
-    if (PageControl1->currentWidget() == tabCarcaca2 && (vazia(lkDestinoB) || vazia(lkQualidadeB)))
+    if (regras::copiaBandaBAoEntrar(PageControl1->currentWidget() == tabCarcaca2, vazia(lkDestinoB),
+                                    vazia(lkQualidadeB)))
         CopiaClassificacaoBandaB();
     if (copiaBandaBDevida())
         CopiaClassificacaoBandaB();
@@ -373,11 +363,11 @@ void TF_PesagemAbateDetalhe::AplicaClassificacaoFinal()
     }
 }
 
-std::optional<ClassePeso> TF_PesagemAbateDetalhe::ClassificacaoPorPeso(double pesoTotal, qlonglong idEspecie,
-                                                                       int codigoEmpresa)
+std::optional<ClassePeso> TF_PesagemAbateDetalhe::ClassificacaoPorPeso(const station::Decimal& pesoTotal,
+                                                                       qlonglong idEspecie, int codigoEmpresa)
 {
     Q_ClassifPeso->close();
-    Q_ClassifPeso->setParam(QStringLiteral("PESO_TOTAL"), pesoDecimal(pesoTotal));
+    Q_ClassifPeso->setParam(QStringLiteral("PESO_TOTAL"), regras::parametroPeso(pesoTotal));
     Q_ClassifPeso->setParam(QStringLiteral("ID_ESPECIE_GADO"), idEspecie);
     Q_ClassifPeso->setParam(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     Q_ClassifPeso->open();
@@ -473,11 +463,13 @@ bool TF_PesagemAbateDetalhe::VerificaSequenciaCarcaca()
         return Q_ProxRegistroAbate->valueAt(0, Q_ProxRegistroAbate->fieldIndex(QString::fromLatin1(campo)));
     };
     const qlonglong ultima = primeira("ultima_sequencia_abate_pesada").toLongLong();
-    const qlonglong esperada = ultima != 0 ? ultima + 1 : primeira("primeira_sequencia_lote").toLongLong();
+    const qlonglong esperada = regras::sequenciaEsperada(ultima, primeira("primeira_sequencia_lote").toLongLong());
     const qlonglong sequencia = primeira("SEQUENCIA_ABATE").toLongLong();
 
     const QVariant linha = primeira("linha_producao_registro_abate");
-    if (linha.toLongLong() != valorLinha(QStringLiteral("id_linha_producao")).toLongLong()) {
+    const regras::Sequencia conferida = regras::confereSequencia(
+        linha.toLongLong(), valorLinha(QStringLiteral("id_linha_producao")).toLongLong(), sequencia, esperada);
+    if (conferida == regras::Sequencia::OutraLinha) {
         if (Ciclo)
             Ciclo->Nova_Pesagem = false;
         ativarBalanca = false;
@@ -492,7 +484,7 @@ bool TF_PesagemAbateDetalhe::VerificaSequenciaCarcaca()
         return false;
     }
 
-    if (sequencia == esperada)
+    if (conferida == regras::Sequencia::Esperada)
         return true;
     bool pesar = false;
     try {

@@ -7,6 +7,7 @@
 #include "screens/base/dialogs.h"
 #include "screens/base/lookup_combo.h"
 #include "weighing/enderecamento_queries.h"
+#include "weighing/regras_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QComboBox>
@@ -20,9 +21,9 @@ namespace {
 // addressing is configured, so the tab itself cannot be asked yet).
 bool abaBandaBVisivel(const TF_PesagemAbateDetalhe& tela)
 {
-    return tela.parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade")) == 1 &&
-           tela.parametroInteiro(QStringLiteral("utiliza_desclassificacao_banda")) == 1 &&
-           tela.parametroInteiro(QStringLiteral("modo_classificacao_final")) == 1;
+    return regras::abaBandaBVisivel(tela.parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade")),
+                                    tela.parametroInteiro(QStringLiteral("utiliza_desclassificacao_banda")),
+                                    tela.parametroInteiro(QStringLiteral("modo_classificacao_final")));
 }
 
 QVariant almoxarifadoProducao(const TF_PesagemAbateDetalhe& tela)
@@ -194,50 +195,32 @@ void TF_PesagemAbateDetalhe::ValidaEnderecamento(qlonglong idEspecie, const QVar
         return q;
     };
 
-    // 1. Only carcass chambers.
+    regras::Endereco e;
     auto camara = consulta(weighing::Q_TipoCamaraEndereco());
     camara->open();
-    if (!camara->isEmpty()) {
-        const QString tipo = camara->field(QStringLiteral("tipo_camara")).asString();
-        if (tipo != QLatin1String("C") && tipo != QLatin1String("S"))
-            throw db::Error(tr("O Endereçamento só pode ser Tipo de Câmara \"Carcaça\" ou \"Carcaça Sequestro\"! "
-                               "Por favor, verifique!"));
-    }
-
-    // 2. Blocked.
+    if (!camara->isEmpty())
+        e.tipoCamara = camara->field(QStringLiteral("tipo_camara")).asString();
     auto bloqueio = consulta(weighing::Q_BloqueioEndereco());
     bloqueio->open();
     if (!bloqueio->isEmpty())
-        throw db::Error(tr("Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"%1\" !")
-                            .arg(bloqueio->field(QStringLiteral("motivo")).asString()));
-
-    // 3. Active, with its occupation.
+        e.motivoBloqueio = bloqueio->field(QStringLiteral("motivo")).asString();
     auto disponivel = consulta(weighing::Q_EnderecoDisponivel());
     disponivel->open();
-    if (disponivel->isEmpty())
-        throw db::Error(tr("Operação não permitida! Endereço não encontrado ou não disponível!"));
-    const QString descricao = disponivel->field(QStringLiteral("endereco")).asString();
-    const long long posicoes = disponivel->field(QStringLiteral("numero_posicoes")).asInteger();
-    const long long enderecadas = disponivel->field(QStringLiteral("quantidade_enderecada")).asInteger();
-    const long long livres = disponivel->field(QStringLiteral("numero_posicoes_disponivel")).asInteger();
-    const QString tipoEndereco = disponivel->field(QStringLiteral("tipo_endereco")).asString();
+    e.disponivel = !disponivel->isEmpty();
+    if (e.disponivel) {
+        e.descricao = disponivel->field(QStringLiteral("endereco")).asString();
+        e.posicoes = disponivel->field(QStringLiteral("numero_posicoes")).asInteger();
+        e.enderecadas = disponivel->field(QStringLiteral("quantidade_enderecada")).asInteger();
+        e.livres = disponivel->field(QStringLiteral("numero_posicoes_disponivel")).asInteger();
+        e.tipoEndereco = disponivel->field(QStringLiteral("tipo_endereco")).asString();
+        e.modoArmazenagem = disponivel->field(QStringLiteral("modo_armazenagem")).asString();
+        e.alocado = disponivel->field(QStringLiteral("alocado")).asInteger() == 1;
+    }
+    if (const std::optional<QString> recusa = regras::recusaEndereco(e))
+        throw db::Error(*recusa);
+    const long long enderecadas = e.enderecadas;
 
-    // 4. Pieces, not pallets.
-    if (disponivel->field(QStringLiteral("modo_armazenagem")).asString() != QLatin1String("C"))
-        throw db::Error(tr("Não é permitido endereçar Peças em Endereços configurados para Armazenar Pallets! "
-                           "Por favor, verifique!"));
-    // 5.-7. Room.
-    if (tipoEndereco == QLatin1String("U") && enderecadas >= 1)
-        throw db::Error(tr("Operação não permitida! O Endereço %1 é do tipo Único e já existe uma Carcaça endereçada!")
-                            .arg(descricao));
-    if (tipoEndereco == QLatin1String("U") && disponivel->field(QStringLiteral("alocado")).asInteger() == 1)
-        throw db::Error(tr("Operação não permitida! Endereço informado já alocado!"));
-    if (tipoEndereco == QLatin1String("C") && livres < 1)
-        throw db::Error(tr("Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, e "
-                           "já existem %3 Peças endereçadas!")
-                            .arg(descricao, QString::number(posicoes), QString::number(enderecadas)));
-
-    // 8. The species is stocked as a product.
+    // The species is stocked as a product.
     auto produto = std::make_unique<db::Query>(&Data_Base());
     produto->setSql(weighing::Q_ProdutoEspecie());
     produto->setParam(QStringLiteral("id_especie_gado"), idEspecie);
@@ -250,7 +233,7 @@ void TF_PesagemAbateDetalhe::ValidaEnderecamento(qlonglong idEspecie, const QVar
                 .arg(QString::number(idEspecie),
                      produto->isEmpty() ? QString() : produto->field(QStringLiteral("descricao")).asString()));
 
-    // 9. One product per address unless it may mix them.
+    // One product per address unless it may mix them.
     if (disponivel->field(QStringLiteral("permite_misturar_produtos")).asInteger() == 0 && enderecadas > 0) {
         auto outro = consulta(weighing::Q_OutroProdutoEndereco());
         outro->setParam(QStringLiteral("sequencial_produto"), sequencialProduto);

@@ -18,6 +18,7 @@
 #include "screens/base/num_edit.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/log_balanca.h"
+#include "weighing/regras_pesagem.h"
 #include "weighing/registro_queries.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 #include "weighing/weighing_log.h"
@@ -82,9 +83,13 @@ double valorRegistro(db::Query& q, const QString& campo)
 }
 
 // A weight field formatted "0.0", right-aligned in six characters (longer values are sent whole).
-QByteArray campoQuadro(double valor)
+QByteArray campoQuadro(const station::Decimal& valor)
 {
-    return QByteArray::number(valor, 'f', 1).rightJustified(6, ' ');
+    const station::Decimal d = station::round(valor, 1).value_or(valor);
+    QByteArray texto = d.toText();
+    if (!texto.contains('.'))
+        texto += ".0";
+    return texto.rightJustified(6, ' ');
 }
 
 } // namespace
@@ -160,7 +165,7 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
         return;
     SelecionaPortaRomaneio();
     // 3.
-    if (valorTara < 0) {
+    if (valorTara < station::Decimal()) {
         dialogs::message(tr("O valor da tara não pode ser menor que zero."), dialogs::Icon::Error);
         if (NumEdit1->isEnabled())
             NumEdit1->setFocus(Qt::OtherFocusReason);
@@ -201,7 +206,7 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
                 const db::Result especie = Data_Base().exec(
                     weighing::PesoMinimoEspecie(), {Q_Principal->field(QStringLiteral("ID_ESPECIE_GADO")).asInteger()});
                 if (especie.rowCount() > 0) {
-                    PesoMinimo = especie.value(0, 0).toDouble();
+                    PesoMinimo = regras::pesoDe(especie.value(0, 0));
                     pesagem = especie.value(0, 1).toString();
                     SincronizaCiclo();
                     if (pesagem != QLatin1String("U"))
@@ -329,8 +334,8 @@ bool TF_PesagemAbateDetalhe::LoteCompleto()
 // ---- the typed weights ----
 
 namespace {
-// The step's transaction (see TransacaoPasso). Ending it without confirmaTransacao (reset) rolls
-// it back; either way the messages it held are shown after.
+// A post outside a weight step (the record saved by hand) opens its own transaction, which the
+// after-post write commits.
 void iniciaTransacao(std::unique_ptr<TransacaoPasso>& transacao)
 {
     if (!transacao)
@@ -354,12 +359,48 @@ void lePesoDigitado(db::Query& q, QLineEdit* edit, const QString& campo)
     if (!ok || valor < 0 || !std::isfinite(valor))
         throw db::Error(QCoreApplication::translate("TF_PesagemAbateDetalhe", "Peso inválido: %1").arg(texto));
     if (valor != q.field(campo).asFloat())
-        q.field(campo).setValue(valor);
+        q.field(campo).setValue(regras::parametroPeso(regras::pesoDe(valor)));
 }
 } // namespace
 
+// The one transaction of a weight step, from the lot lock to the commit. Leaving the scope without
+// confirma() rolls it back; either way the messages held meanwhile are shown after, and the record's
+// cached change is kept or dropped with it.
+class TF_PesagemAbateDetalhe::EscopoPasso
+{
+public:
+    explicit EscopoPasso(TF_PesagemAbateDetalhe& tela) : tela_(tela)
+    {
+        tela_.transacaoDoPasso_ = std::make_unique<TransacaoPasso>(Data_Base());
+    }
+    ~EscopoPasso()
+    {
+        if (!confirmado_)
+            tela_.posGravacao_.descarta();
+        tela_.transacaoDoPasso_.reset();
+    }
+    EscopoPasso(const EscopoPasso&) = delete;
+    EscopoPasso& operator=(const EscopoPasso&) = delete;
+
+    // Commits; the record's written rows become its stored state.
+    void confirma()
+    {
+        if (tela_.transacaoDoPasso_)
+            tela_.transacaoDoPasso_->transacao.commit();
+        confirmado_ = true;
+        tela_.transacaoDoPasso_.reset();
+        tela_.Q_Principal->commitUpdates();
+    }
+
+private:
+    TF_PesagemAbateDetalhe& tela_;
+    bool confirmado_ = false;
+};
+
 // ---- first weight ----
 
+// The first weight: checks and their messages first; then one transaction (lot lock, lot still
+// open, numbers, the write, the commit); then the after-store steps, each on its own.
 void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
 {
     if (registrando_)
@@ -367,154 +408,146 @@ void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
     const QScopedValueRollback<bool> emPasso(registrando_, true);
 
     auto& q = *Q_Principal;
-    // 1.
     pausa_leitura = true;
     ImprimindoEtiquetaPrimeirabanda = false;
     armazenado_ = false;
+    posGravacao_.descarta();
     double idCarcaca = 0;
+    double pesoLido = 0;
     try {
         if (registroEmEdicao())
             lePesoDigitado(q, DBEdit2, QStringLiteral("Peso"));
-        const double pesoLido = valorRegistro(q, QStringLiteral("Peso"));
+        pesoLido = valorRegistro(q, QStringLiteral("Peso"));
         idCarcaca = valorRegistro(q, QStringLiteral("ID_CARCACA_PESAGEM"));
         const bool unica = pesagem == QLatin1String("U");
         if (pesoLido == 0) {
-            // 2.
+            // Nothing read yet: the focus goes where the next entry is expected.
             if (b_Liga->isChecked())
                 DBEdit2->setFocus(Qt::OtherFocusReason);
             else if (unica)
                 DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
         } else {
-            // 3.
             b_Liga->setEnabled(false);
             q.field(QStringLiteral("Espécie")).setValue(valorCorrenteEspecie(QStringLiteral("descricao")));
             if (Q_ProxRegistroAbate->isOpen() && !Q_ProxRegistroAbate->isEmpty())
                 q.field(QStringLiteral("Rastreabilidade"))
                     .setValue(Q_ProxRegistroAbate->field(QStringLiteral("sequencia_abate")).value());
             const bool modoArquivo = !arquivo_balanca.isEmpty();
-            const bool enviaPorta = enviaDadosNaPorta();
-            const int romaneioFinal = parametroInteiro(QStringLiteral("imprime_romaneio_final"));
-            const bool imprimePesagem = usuarioImprimePesagem();
-            auto imprimeLinha = [&] {
-                if (layout_pesagem == QLatin1String("LAYOUT_F")) {
-                    ImprimeLinhaRomaneio(1);
-                } else if (imprimePesagem && romaneioFinal == 0) {
-                    ReimprimeNaoImpressos();
-                    ImprimeLinhaRomaneio(1);
-                }
-            };
-            auto minimo = [&] {
-                if (pesoLido <= PesoMinimo || (!modoArquivo && !Ciclo->leu_peso1)) {
-                    if (modoArquivo && DBLookupComboBox1->isEnabled())
-                        DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
-                    throw db::Error(tr("Peso miníno inválido para está espécie!"));
-                }
-            };
-            minimo();
+            if (!pesoMinimoAceito(regras::pesoDe(pesoLido), modoArquivo || Ciclo->leu_peso1)) {
+                if (modoArquivo && DBLookupComboBox1->isEnabled())
+                    DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
+                throw db::Error(tr("Peso miníno inválido para está espécie!"));
+            }
             peso = 1;
             ++linha; // tape column counter
-            imprimeLinha();
-            // The record's writes of this step are one transaction, committed at step 8.
-            iniciaTransacao(transacaoDoPasso_);
-            if (modoArquivo) {
-                // 4.
-                if (enviaPorta)
-                    EnviaDados();
+            enfileiraPosPrimeiroPeso(idCarcaca);
+            EscopoPasso passo(*this);
+            // In file mode and outside layout F the first half is written (and classified) at once;
+            // the step's own write below completes it.
+            if (modoArquivo || layout_pesagem != QLatin1String("LAYOUT_F"))
                 ClassificaPrimeiraBanda();
-            } else {
-                // 5.
-                if (layout_pesagem != QLatin1String("LAYOUT_F"))
-                    ClassificaPrimeiraBanda();
-                if (enviaPorta)
-                    EnviaDados();
+            if (registroEmEdicao()) {
+                // The after-post hook leaves this write to the step.
+                const QScopedValueRollback<int> escreveOProprio(integracaoEcotrece, 1);
+                q.post();
+                q.applyUpdates();
             }
-            // 6. The follow-up marks are on-screen only (no discount dots).
-            if (permite_peso == 1 && !gerando_Estorno) {
-                auto soma = [](QLabel* rotulo, double delta) {
-                    bool ok = false;
-                    const double v = station::parseNumber(rotulo->text(), &ok);
-                    if (ok)
-                        rotulo->setText(station::formatNumber(v + delta, 1));
-                };
-                soma(DBTextPesadas, 0.5);
-                soma(DBTextRestantes, -0.5);
-                soma(DBTextPesadasDia, 0.5);
-                soma(DBTextRestantesDia, -0.5);
-            }
-        }
-        // 7.
-        gerando_Estorno = false;
-        if (pesoLido > 0)
-            SomOK();
-        // 8.
-        if (registroEmEdicao() && pesoLido > 0) {
-            // Reset to 0 whatever happens.
-            const QScopedValueRollback<int> escreveOProprio(integracaoEcotrece, 1);
-            q.post();
-            gravaPendentes();
-            q.edit();
+            passo.confirma();
             armazenado_ = true;
-            // The numbers may have moved on under the lot lock.
-            MostraRegistro();
-        } else {
-            confirmaTransacao(transacaoDoPasso_);
         }
+        gerando_Estorno = false;
     } catch (const std::exception& e) {
-        transacaoDoPasso_.reset();
         if (!armazenado_) {
             falhaRegistro(1, mensagemDe(e));
             return;
         }
         station::guard([&] { throw; });
     }
-    // After the write: each step reports its own failure.
-    if (q.field(QStringLiteral("Peso")).asFloat() > 0 || armazenado_) {
-        // 9.
-        station::guard([&] { GravaLogBalanca(Ciclo->stringbalancaLog, 1, qint64(idCarcaca)); });
-        // 10.
-        if (RastreabilidadeAplica() && parametroInteiro(QStringLiteral("modo_classificacao_final")) == 0)
-            station::guard([&] { EnviaPesoRastreabilidade(1, idCarcaca); });
+    if (armazenado_) {
+        if (registroEmEdicao() || (Q_Principal->isOpen() && !Q_Principal->isEmpty()))
+            station::guard([&] {
+                if (!registroEmEdicao())
+                    q.edit();
+                // The numbers may have moved on under the lot lock.
+                MostraRegistro();
+            });
+        SomOK();
+        posGravacao_.executa();
     }
-    // 11.
     retomaLeitura();
 }
 
+// What follows a stored first weight, in order.
+void TF_PesagemAbateDetalhe::enfileiraPosPrimeiroPeso(double idCarcaca)
+{
+    const bool estorno = gerando_Estorno;
+    const bool modoArquivo = !arquivo_balanca.isEmpty();
+    posGravacao_.adiciona(QStringLiteral("parameter reload"), [this] {
+        recarregaParametros();
+        AtualizaParametrosPesagem();
+    });
+    posGravacao_.adiciona(QStringLiteral("scale log"),
+                          [this, idCarcaca] { GravaLogBalanca(Ciclo->stringbalancaLog, 1, qint64(idCarcaca)); });
+    // The first half's label, where the plant prints one per weighed half (a plant parameter).
+    if (!estorno && (modoArquivo || layout_pesagem != QLatin1String("LAYOUT_F")))
+        posGravacao_.adiciona(QStringLiteral("first-half label"), [this] {
+            if (RegraEtiquetaCarcaca() &&
+                (parametro(QStringLiteral("quando_imp_etq_carcaca_abate")).toString() == QLatin1String("C") ||
+                 pesagem == QLatin1String("U")))
+                ImprimeEtiquetaPrimeiraBanda(Q_Principal->field(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat());
+        });
+    posGravacao_.adiciona(QStringLiteral("tape line"), [this] {
+        if (layout_pesagem == QLatin1String("LAYOUT_F")) {
+            ImprimeLinhaRomaneio(1);
+        } else if (usuarioImprimePesagem() && parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0) {
+            ReimprimeNaoImpressos();
+            ImprimeLinhaRomaneio(1);
+        }
+    });
+    if (RastreabilidadeAplica() && parametroInteiro(QStringLiteral("modo_classificacao_final")) == 0)
+        posGravacao_.adiciona(QStringLiteral("traceability"),
+                              [this, idCarcaca] { EnviaPesoRastreabilidade(1, idCarcaca); });
+    // The follow-up counts on screen move by half a head per weighed half.
+    if (permite_peso == 1 && !estorno)
+        posGravacao_.adiciona(QStringLiteral("follow-up counts"), [this] {
+            auto soma = [](QLabel* rotulo, double delta) {
+                bool ok = false;
+                const double v = station::parseNumber(rotulo->text(), &ok);
+                if (ok)
+                    rotulo->setText(station::formatNumber(v + delta, 1));
+            };
+            soma(DBTextPesadas, 0.5);
+            soma(DBTextRestantes, -0.5);
+            soma(DBTextPesadasDia, 0.5);
+            soma(DBTextRestantesDia, -0.5);
+        });
+    if (enviaDadosNaPorta())
+        posGravacao_.adiciona(QStringLiteral("display frame"), [this] { EnviaDados(); });
+}
+
+// The first half written at once, with its weight class; its label and the parameter reload follow
+// the commit (queued by the step).
 void TF_PesagemAbateDetalhe::ClassificaPrimeiraBanda()
 {
     auto& q = *Q_Principal;
-    // 1.
     q.field(QStringLiteral("Peso2")).setValue(0.0);
-    const double total = q.field(QStringLiteral("Peso")).asFloat() + q.field(QStringLiteral("Peso2")).asFloat();
-    q.field(QStringLiteral("Total")).setValue(total);
-    // 2. and 3.
-    if (total > 0)
+    const station::Decimal total = totalizaRegistro();
+    if (total > station::Decimal())
         classificaPorPeso(total, false);
-    // 4.
     const QScopedValueRollback<bool> soEtiqueta(ImprimindoEtiquetaPrimeirabanda, true);
     q.post();
     q.edit();
-    recarregaParametros();
-    // 5.
-    // A plant parameter (the parameter row), not an installation setting.
-    if (RegraEtiquetaCarcaca() &&
-        (parametro(QStringLiteral("quando_imp_etq_carcaca_abate")).toString() == QLatin1String("C") ||
-         pesagem == QLatin1String("U")) &&
-        !gerando_Estorno)
-        ImprimeEtiquetaPrimeiraBanda(q.field(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat());
-    // 6. (soEtiqueta)
 }
 
-// The weight class for the total, with the company's settlement discount when it applies. A
-// missing class stops the step with its message.
-void TF_PesagemAbateDetalhe::classificaPorPeso(double total, bool segundoPeso)
+// The weight class for the total, less the company's settlement discount when it applies. A missing
+// class stops the step with its message.
+void TF_PesagemAbateDetalhe::classificaPorPeso(const station::Decimal& total, bool segundoPeso)
 {
     auto& q = *Q_Principal;
-    const double percentual = parametro(QStringLiteral("perc_desconto_acerto_preco")).toDouble();
-    double desconto = 0;
-    if (parametroInteiro(QStringLiteral("utiliza_desconto_default_preco")) == 1 && percentual > 0)
-        desconto = percentual * total / 100.0;
-    const std::optional<ClassePeso> classe =
-        ClassificacaoPorPeso(total - desconto, qlonglong(numero(especieAtual())), codigoEmpresa());
+    const station::Decimal percentual = regras::pesoDe(parametro(QStringLiteral("perc_desconto_acerto_preco")));
+    const bool aplica = parametroInteiro(QStringLiteral("utiliza_desconto_default_preco")) == 1;
+    const std::optional<ClassePeso> classe = ClassificacaoPorPeso(regras::pesoParaClasse(total, percentual, aplica),
+                                                                  qlonglong(numero(especieAtual())), codigoEmpresa());
     if (!classe) {
         const QString mensagem = tr("Classificação Pesagem não cadastrada para a empresa selecionada.");
         if (segundoPeso) {
@@ -528,11 +561,29 @@ void TF_PesagemAbateDetalhe::classificaPorPeso(double total, bool segundoPeso)
     }
     q.field(QStringLiteral("Classificação")).setValue(classe->descricao);
     q.field(QStringLiteral("ID_CLASSIFICACAO_PESAGEM")).setValue(classe->id);
-    q.field(QStringLiteral("PERCENTUAL_DESCONTO_PESO")).setValue(percentual);
+    q.field(QStringLiteral("PERCENTUAL_DESCONTO_PESO")).setValue(regras::parametroPeso(percentual));
+}
+
+station::Decimal TF_PesagemAbateDetalhe::totalizaRegistro()
+{
+    auto& q = *Q_Principal;
+    const std::optional<station::Decimal> total = station::add(regras::pesoDe(q.field(QStringLiteral("Peso")).value()),
+                                                               regras::pesoDe(q.field(QStringLiteral("Peso2")).value()));
+    if (!total)
+        throw db::Error(tr("Peso inválido."));
+    q.field(QStringLiteral("Total")).setValue(regras::parametroPeso(*total));
+    return *total;
+}
+
+bool TF_PesagemAbateDetalhe::pesoMinimoAceito(const station::Decimal& peso, bool lidoDaBalanca) const
+{
+    return regras::pesoMinimoAceito(peso, PesoMinimo, lidoDaBalanca);
 }
 
 // ---- second weight ----
 
+// The second weight, or the single weight of an animal weighed whole: checks and their messages
+// first; then one transaction around the write; then the after-store steps, each on its own.
 void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
 {
     if (registrando_)
@@ -540,10 +591,11 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
     const QScopedValueRollback<bool> emPasso(registrando_, true);
 
     auto& q = *Q_Principal;
-    // 1.
     pausa_leitura = true;
     armazenado_ = false;
+    posGravacao_.descarta();
     double idCarcaca = 0;
+    bool gravou = false;
     try {
         if (registroEmEdicao())
             lePesoDigitado(q, DBEdit4, QStringLiteral("Peso2"));
@@ -552,7 +604,7 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
         const bool unica = pesagem == QLatin1String("U");
         const bool ladoBVisivel = PageControl1->isTabVisible(PageControl1->indexOf(tabCarcaca2));
         if (peso2 == 0 && !unica) {
-            // 2.
+            // Nothing read yet: the focus goes where the next entry is expected.
             if (b_Liga->isChecked() && Ciclo->automatico())
                 DBEdit4->setFocus(Qt::OtherFocusReason);
             else if (b_Liga->isChecked())
@@ -560,7 +612,6 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
             else if (q.state() == db::RecordState::Edit && q.field(QStringLiteral("Peso")).asFloat() > 0)
                 DBEdit4->setFocus(Qt::OtherFocusReason);
         } else {
-            // 3.
             if (ladoBVisivel && peso2 > 0) {
                 if (copiaBandaBDevida())
                     CopiaClassificacaoBandaB();
@@ -570,67 +621,54 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
                 q.field(QStringLiteral("ID_QUALIDADE_CARCACA_B")).setValue(chaveDe(lkQualidadeB));
                 q.field(QStringLiteral("ID_ENDERECO_ALMOXARIFADO_B")).setValue(chaveDe(lkEnderecoB));
             }
-            // 4.
             CarregaPesoMinimo();
             SincronizaCiclo();
             if (!registroEmEdicao())
                 q.edit();
             q.field(QStringLiteral("PESAGEM_UNICA")).setValue(pesagem);
             const bool modoArquivo = !arquivo_balanca.isEmpty();
-            const bool enviaPorta = enviaDadosNaPorta();
-            auto classifica = [&] {
-                const double total =
-                    q.field(QStringLiteral("Peso")).asFloat() + q.field(QStringLiteral("Peso2")).asFloat();
-                q.field(QStringLiteral("Total")).setValue(total);
-                if (total > 0)
-                    classificaPorPeso(total, true);
-            };
-            if (!unica) {
-                // 5.
-                if (modoArquivo) {
-                    if (peso2 > 0) {
-                        if (peso2 <= PesoMinimo)
-                            throw db::Error(tr("Peso miníno inválido para está espécie!"));
-                        classifica();
-                        peso = 2;
-                        B_GravaClick();
-                    }
-                } else {
-                    if (!Ciclo->leu_peso2 || peso2 <= PesoMinimo)
-                        throw db::Error(tr("Peso mínino inválido para esta espécie!"));
-                    classifica();
-                    peso = 2;
-                    if (enviaPorta)
-                        EnviaDados();
-                    B_GravaClick();
-                }
-            } else {
-                // 6.
+            if (unica) {
                 q.field(QStringLiteral("Peso2")).setValue(0.0);
-                classifica();
+            } else if (peso2 > 0 || !modoArquivo) {
+                // A second half read from the scale (any weight typed in file mode) over the minimum.
+                if (!pesoMinimoAceito(regras::pesoDe(peso2), modoArquivo || Ciclo->leu_peso2))
+                    throw db::Error(modoArquivo ? tr("Peso miníno inválido para está espécie!")
+                                                : tr("Peso mínino inválido para esta espécie!"));
+            }
+            const bool escreve = unica ? registroEmEdicao() : (peso2 > 0 || !modoArquivo);
+            if (escreve || unica) {
+                const station::Decimal total = totalizaRegistro();
+                if (total > station::Decimal())
+                    classificaPorPeso(total, true);
                 peso = 2;
-                if (enviaPorta)
-                    EnviaDados();
-                if (registroEmEdicao()) {
-                    B_GravaClick();
-                    if (arquivo_balanca.isEmpty() && !Ciclo->automatico() && DBLookupComboBox1->isEnabled() &&
-                        !DBLookupComboBox1->isHidden())
-                        DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
-                    else
-                        DBEdit2->setFocus(Qt::OtherFocusReason);
-                }
+                if (enviaDadosNaPorta() && (unica || !modoArquivo))
+                    posGravacao_.adiciona(QStringLiteral("display frame"), [this] { EnviaDados(); });
+            }
+            if (escreve) {
+                EscopoPasso passo(*this);
+                B_GravaClick();
+                passo.confirma();
+                armazenado_ = true;
+                gravou = true;
             }
         }
     } catch (const std::exception& e) {
-        if (!armazenado_)
-            transacaoDoPasso_.reset();
+        posGravacao_.descarta();
         if (!armazenado_) {
             falhaRegistro(2, mensagemDe(e));
             return;
         }
         station::guard([&] { throw; });
     }
-    // 7.
+    // The remote display is sent even when a single weight was not written.
+    posGravacao_.executa();
+    if (gravou && pesagem == QLatin1String("U")) {
+        if (arquivo_balanca.isEmpty() && !Ciclo->automatico() && DBLookupComboBox1->isEnabled() &&
+            !DBLookupComboBox1->isHidden())
+            DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
+        else
+            DBEdit2->setFocus(Qt::OtherFocusReason);
+    }
     if (q.isOpen()) {
         const bool temLinha = !q.isEmpty();
         Ciclo->leu_peso1 = temLinha && q.field(QStringLiteral("Peso")).asFloat() > 0;
@@ -639,15 +677,11 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
     gerando_Estorno = false;
     station::guard([&] { GravaLogBalanca(Ciclo->stringbalancaLog, 2, qint64(idCarcaca)); });
     SomOK();
-    // 8.
     if (!RegraEtiquetaCarcaca() && ImprimirEtiquetaRastreadaSimultanea())
         station::guard([&] { ImprimeEtiquetasCarcaca(ultima_cabeca); });
-    // 9.
     retomaLeitura();
-    // 10.
     if (RastreabilidadeAplica() && parametroInteiro(QStringLiteral("modo_classificacao_final")) == 0)
         station::guard([&] { EnviaPesoRastreabilidade(2, idCarcaca); });
-    // 11.
     LiberaMemoria();
 }
 
@@ -681,10 +715,11 @@ void TF_PesagemAbateDetalhe::falhaRegistro(int banda, const QString& mensagem)
     SpeedButton1->setEnabled(true);
     if (banda == 1)
         station::guard([this] { AbreRegistrosPesagem(); });
-    else if (registroEmEdicao())
-        // Nothing of the failed step is kept: the record shows what is stored.
+    else if (registroEmEdicao() || Q_Principal->updatesPending())
+        // Nothing of the failed step is kept (a write that did not commit included): the record
+        // shows what is stored.
         station::guard([this] {
-            Q_Principal->cancel();
+            Q_Principal->cancelUpdates();
             MostraRegistro();
         });
 }
@@ -749,7 +784,7 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
         set("SEQUENCIA1", Ciclo->nSequencia1);
         set("SEQUENCIA2", Ciclo->nSequencia2);
         set("NOME_TERMINAL", nomeEstacao());
-        set("TARA", valorTara);
+        set("TARA", regras::parametroPeso(valorTara));
         set("CODIGO_ALMOXARIFADO", valorDe(lkEndereco, QStringLiteral("codigo_almoxarifado")));
         // 3.
         if (numero(get("Peso2")) != 0) {
@@ -814,9 +849,8 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
         }
         // 11.
         if (inserindo && get("ID_CLASSIFICACAO_PESAGEM").isNull()) {
-            const double total = numero(get("Peso")) + numero(get("Peso2"));
-            set("Total", total);
-            if (total >= 0) {
+            const station::Decimal total = totalizaRegistro();
+            if (total >= station::Decimal()) {
                 const std::optional<ClassePeso> classe =
                     ClassificacaoPorPeso(total, qlonglong(numero(get("ID_ESPECIE_GADO"))), codigoEmpresa());
                 if (!classe) {
@@ -827,7 +861,8 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
                 }
                 set("Classificação", classe->descricao);
                 set("ID_CLASSIFICACAO_PESAGEM", classe->id);
-                set("PERCENTUAL_DESCONTO_PESO", parametro(QStringLiteral("perc_desconto_acerto_preco")).toDouble());
+                set("PERCENTUAL_DESCONTO_PESO",
+                    regras::parametroPeso(regras::pesoDe(parametro(QStringLiteral("perc_desconto_acerto_preco")))));
             }
         }
         // 12.
@@ -876,38 +911,40 @@ void TF_PesagemAbateDetalhe::numeraRegistro()
     constexpr int esperaTravaMs = 5000;
     Data_Base().exec(weighing::TravaLoteCarcaca(), {idLote(), esperaTravaMs});
     const db::Result maximos = Data_Base().exec(weighing::MaximoNumeroCarcaca(), {idLote()});
-    const double m1 = maximos.value(0, 0).toDouble();
-    const double m2 = maximos.value(0, 1).toDouble();
-    const double maximo = m1 > m2 ? m1 : m2;
-    Q_Principal->field(kNumero1).setValue(qlonglong(maximo + 1));
-    Q_Principal->field(kNumero2).setValue(qlonglong(maximo + 2));
-    UltimoNumeroCarcaca = maximo + 2;
+    const auto [a, b] = regras::proximosNumeros(maximos.value(0, 0).toLongLong(), maximos.value(0, 1).toLongLong());
+    Q_Principal->field(kNumero1).setValue(a);
+    Q_Principal->field(kNumero2).setValue(b);
+    UltimoNumeroCarcaca = double(b);
 }
 
 // ---- the write ----
 
-// Writes the record's pending change; commits the step's transaction unless the step commits it
-// itself later (the first-weight step writes twice and commits once).
-void TF_PesagemAbateDetalhe::gravaPendentes(bool confirma)
+// Writes the record's pending change. Outside a weight step the post's own transaction commits
+// here; inside one the step commits, and the cached change is kept until it has.
+void TF_PesagemAbateDetalhe::gravaPendentes()
 {
     Q_Principal->applyUpdates();
-    if (confirma)
-        confirmaTransacao(transacaoDoPasso_);
+    if (registrando_)
+        return;
+    confirmaTransacao(transacaoDoPasso_);
     Q_Principal->commitUpdates();
 }
 
 void TF_PesagemAbateDetalhe::Q_PrincipalAfterPost()
 {
     auto& q = *Q_Principal;
-    // 0.
     if (integracaoEcotrece == 1)
         return;
     if (ImprimindoEtiquetaPrimeirabanda) {
-        gravaPendentes(!registrando_);
-        station::guard([this] { AtualizaParametrosPesagem(); });
+        // The first half written ahead of the step's own write: the second write is an update.
+        q.applyUpdates();
+        if (!registrando_) {
+            confirmaTransacao(transacaoDoPasso_);
+            station::guard([this] { AtualizaParametrosPesagem(); });
+        }
+        q.commitUpdates();
         return;
     }
-    // 1.
     if (q.field(QStringLiteral("Peso")).asFloat() == 0) {
         if (!q.field(QStringLiteral("ID_CARCACA_PESAGEM")).oldValue().isNull()) {
             // A stored carcass is never deleted by an empty post: only the change is dropped.
@@ -921,21 +958,32 @@ void TF_PesagemAbateDetalhe::Q_PrincipalAfterPost()
         IniciaRegistro();
         throw db::SilentAbort();
     }
-    // 2.
     gravaPendentes();
-    armazenado_ = true;
-    // From here the carcass is stored: each step reports its own failure.
-    // 3.
+    enfileiraPosGravacao();
+    // Outside a weight step the write has committed; a step runs the queue after its commit.
+    if (!registrando_) {
+        armazenado_ = true;
+        posGravacao_.executa();
+    }
+}
+
+// What follows a stored carcass (both halves or a single weight), in order. The full-chamber check
+// ends the list when the chamber is full: the operator picks another address first.
+void TF_PesagemAbateDetalhe::enfileiraPosGravacao()
+{
+    auto& q = *Q_Principal;
     ultima_cabeca = q.field(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat();
     conta_cabeca += 1;
-    station::guard([this] { recarregaParametros(); });
-    // 4.
-    if (q.field(QStringLiteral("Peso2")).asFloat() > 0 && RegraEtiquetaCarcaca())
-        station::guard([this] { ImprimeEtiquetasCarcaca(ultima_cabeca); });
-    // 5.
-    station::guard([this] { AtualizaGrids(); });
-    // 6.
-    station::guard([this] {
+    const bool segundaBanda = q.field(QStringLiteral("Peso2")).asFloat() > 0;
+    auto esgotada = std::make_shared<bool>(false);
+    posGravacao_.adiciona(QStringLiteral("parameter reload"), [this] { recarregaParametros(); });
+    if (segundaBanda)
+        posGravacao_.adiciona(QStringLiteral("carcass labels"), [this] {
+            if (RegraEtiquetaCarcaca())
+                ImprimeEtiquetasCarcaca(ultima_cabeca);
+        });
+    posGravacao_.adiciona(QStringLiteral("summaries"), [this] { AtualizaGrids(); });
+    posGravacao_.adiciona(QStringLiteral("tape line"), [this] {
         if (layout_pesagem == QLatin1String("LAYOUT_F")) {
             ImprimeLinhaRomaneio(2);
         } else if (!usuarioImprimePesagem()) {
@@ -950,21 +998,22 @@ void TF_PesagemAbateDetalhe::Q_PrincipalAfterPost()
             ImprimeLinhaRomaneio(2);
         }
     });
-    // 7.
-    Ciclo->xleu_peso1 = true;
-    Ciclo->xleu_peso2 = true;
-    gravou = true;
-    // 8.
-    bool esgotada = false;
-    if (visivelNaTela(DBLookupComboBox4) && !chaveOuNulo(chaveDe(lkEndereco)).isNull())
-        station::guard([&] { esgotada = CapacidadeCamaraEsgotada(); });
-    if (esgotada)
-        return;
-    // 9.
-    if (!Ciclo->automatico())
-        DBEdit2->setFocus(Qt::OtherFocusReason);
-    // 10.
-    station::guard([this] { AtualizaParametrosPesagem(); });
+    posGravacao_.adiciona(QStringLiteral("cycle marks"), [this] {
+        Ciclo->xleu_peso1 = true;
+        Ciclo->xleu_peso2 = true;
+        gravou = true;
+    });
+    posGravacao_.adiciona(QStringLiteral("full chamber"), [this, esgotada] {
+        if (visivelNaTela(DBLookupComboBox4) && !chaveOuNulo(chaveDe(lkEndereco)).isNull())
+            *esgotada = CapacidadeCamaraEsgotada();
+    });
+    posGravacao_.adiciona(QStringLiteral("weighing parameters"), [this, esgotada] {
+        if (*esgotada)
+            return;
+        if (!Ciclo->automatico())
+            DBEdit2->setFocus(Qt::OtherFocusReason);
+        AtualizaParametrosPesagem();
+    });
 }
 
 void TF_PesagemAbateDetalhe::Q_PrincipalUpdateError(const QString& mensagem)
@@ -990,7 +1039,8 @@ void TF_PesagemAbateDetalhe::recarregaParametros()
 
 // ---- the remote display ----
 
-QByteArray TF_PesagemAbateDetalhe::QuadroEnviaDados(double pesoEnviado, double tara, qlonglong lote)
+QByteArray TF_PesagemAbateDetalhe::QuadroEnviaDados(const station::Decimal& pesoEnviado, const station::Decimal& tara,
+                                                    qlonglong lote)
 {
     QByteArray quadro;
     quadro += '\x02';
@@ -1008,7 +1058,8 @@ void TF_PesagemAbateDetalhe::EnviaDados()
 {
     if (!Ciclo->ComPort || !Ciclo->ComPort->isOpen())
         return;
-    const double enviado = Q_Principal->field(peso == 1 ? QStringLiteral("Peso") : QStringLiteral("Peso2")).asFloat();
+    const station::Decimal enviado =
+        regras::pesoDe(Q_Principal->field(peso == 1 ? QStringLiteral("Peso") : QStringLiteral("Peso2")).value());
     const qlonglong lote = valorLote(QStringLiteral("NUMERO_LOTE")).toLongLong();
     Ciclo->ComPort->write(QuadroEnviaDados(enviado, valorTara, lote));
 }

@@ -14,6 +14,7 @@
 #include "screens/base/serial_port_dialog.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/painel_peso.h"
+#include "weighing/regras_pesagem.h"
 #include "weighing/weighing_log.h"
 
 #include <QApplication>
@@ -97,12 +98,6 @@ TF_PesagemAbate* listaDeLotes(const QWidget* tela)
     if (auto* lista = qobject_cast<TF_PesagemAbate*>(tela->parentWidget()))
         return lista;
     return F_PesagemAbate.data();
-}
-
-// Tare and minimum are set values with at most four decimals.
-station::Decimal decimalDe(double valor)
-{
-    return station::Decimal::fromParts(std::llround(valor * 10000.0), 4).value_or(station::Decimal());
 }
 
 QVariant valorCorrente(db::Query* query, const QString& campo)
@@ -205,7 +200,7 @@ void TF_PesagemAbateDetalhe::emprestaTela()
         const QString campo = banda == 1 ? QStringLiteral("Peso") : QStringLiteral("Peso2");
         QLineEdit* edit = banda == 1 ? DBEdit2 : DBEdit4;
         if (registroEmEdicao() && Q_Principal->hasField(campo)) {
-            Q_Principal->field(campo).setValue(peso.toDouble());
+            Q_Principal->field(campo).setValue(regras::parametroPeso(peso));
             if (banda == 1 && Q_Principal->hasField(QStringLiteral("PESAGEM_UNICA")))
                 Q_Principal->field(QStringLiteral("PESAGEM_UNICA")).setValue(modo);
         }
@@ -216,7 +211,7 @@ void TF_PesagemAbateDetalhe::emprestaTela()
         if (Q_Principal->isOpen() && !Q_Principal->isEmpty() && Q_Principal->hasField(QStringLiteral("Peso"))) {
             const QVariant v = Q_Principal->field(QStringLiteral("Peso")).value();
             if (!v.isNull())
-                return decimalDe(v.toDouble());
+                return regras::pesoDe(v);
         }
         return station::Decimal();
     };
@@ -230,8 +225,8 @@ void TF_PesagemAbateDetalhe::SincronizaCiclo()
 {
     if (!Ciclo)
         return;
-    Ciclo->PesoMinimo = decimalDe(PesoMinimo);
-    Ciclo->valorTara = decimalDe(valorTara);
+    Ciclo->PesoMinimo = PesoMinimo;
+    Ciclo->valorTara = valorTara;
     Ciclo->pesagem = pesagem;
 }
 
@@ -308,10 +303,10 @@ void TF_PesagemAbateDetalhe::FormShow()
     btnSegundaVia->setVisible(parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade")) == 1);
     DBGrid4->setVisible(parametro(QStringLiteral("Media")).toDouble() != 0);
     // 12.
-    valorTara = parametro(QStringLiteral("tara_pesagem_carcaca")).toDouble();
-    NumEdit1->setValue(valorTara);
+    valorTara = regras::pesoDe(parametro(QStringLiteral("tara_pesagem_carcaca")));
+    NumEdit1->setValue(valorTara.toDouble());
     NumEdit1->setEnabled(false);
-    dbTara->setText(station::formatFixed(valorTara, 1));
+    dbTara->setText(station::formatFixed(valorTara.toDouble(), 1));
     taraInformada = 0;
     SincronizaCiclo();
     // 13.
@@ -341,7 +336,7 @@ void TF_PesagemAbateDetalhe::FormShow()
     // 16.
     totalizou_lote = true;
     Label8->setText(QStringLiteral("0.0"));
-    Label19->setText(QStringLiteral("-") + station::formatFixed(valorTara, 1));
+    Label19->setText(QStringLiteral("-") + station::formatFixed(valorTara.toDouble(), 1));
     Label22->setText(QStringLiteral("0.0"));
     // Red as the scale cycle paints the weight state, so that its colours replace this one.
     QPalette vermelho = Label22->palette();

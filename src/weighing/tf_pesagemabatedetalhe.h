@@ -1,8 +1,10 @@
 #pragma once
 
+#include "devices/decimal.h"
 #include "devices/packet_splitter.h"
 #include "devices/parametrizacao_periferico.h"
 #include "weighing/tcf_pesagemabatedetalhe.h"
+#include "weighing/pos_gravacao.h"
 #include "weighing/transacao_passo.h"
 
 #include <QChar>
@@ -66,7 +68,7 @@ public:
     QSoundEffect* PlayerErro = nullptr;
 
     // State.
-    double valorTara = 0;
+    station::Decimal valorTara;
     double taraInformada = 0;
     QString layout_pesagem;
     QString arquivo_balanca;
@@ -80,7 +82,7 @@ public:
     bool pausa_leitura = true;
     bool totalizou_lote = false;
     // The current species' minimum weight (a weight must be above it) and weighing mode.
-    double PesoMinimo = 0;
+    station::Decimal PesoMinimo;
     QString pesagem;
     double qde_cabeca = 0;
     double conta_cabeca = 0;
@@ -162,7 +164,7 @@ public:
     void B_GravaClick();
     void B_NovoClick();
     // The remote-display frame for a weight, tare and lot, and its sending on the scale port.
-    static QByteArray QuadroEnviaDados(double peso, double tara, qlonglong lote);
+    static QByteArray QuadroEnviaDados(const station::Decimal& peso, const station::Decimal& tara, qlonglong lote);
     void EnviaDados();
     static bool TestaReal(const QString& linha);
     // Starts a new record (append) when the data set is open and not editing.
@@ -242,7 +244,8 @@ public:
     void Q_PrincipalAfterEdit();
     void AplicaClassificacaoFinal();
     // Q_ClassifPeso: the first class whose bounds (inclusive) hold the weight; nullopt without one.
-    std::optional<ClassePeso> ClassificacaoPorPeso(double pesoTotal, qlonglong idEspecie, int codigoEmpresa);
+    std::optional<ClassePeso> ClassificacaoPorPeso(const station::Decimal& pesoTotal, qlonglong idEspecie,
+                                                   int codigoEmpresa);
     // Gates run on entering the first-weight edit: true = weighing may go on.
     bool VerificaRegistrosClassificados();
     bool VerificaSequenciaCarcaca();
@@ -341,9 +344,15 @@ private:
     void armaEventosEspecie();
 
     // Record steps (registro_carcaca.cpp).
-    void classificaPorPeso(double total, bool segundoPeso);
+    void classificaPorPeso(const station::Decimal& total, bool segundoPeso);
+    // Peso + Peso2 of the record, exact, into its Total.
+    station::Decimal totalizaRegistro();
     void numeraRegistro();
-    void gravaPendentes(bool confirma = true);
+    void gravaPendentes();
+    // Whether a weight passes the species' minimum; one not read from the scale never does.
+    bool pesoMinimoAceito(const station::Decimal& peso, bool lidoDaBalanca) const;
+    void enfileiraPosPrimeiroPeso(double idCarcaca);
+    void enfileiraPosGravacao();
     void retomaLeitura();
     void falhaRegistro(int banda, const QString& mensagem);
     void recarregaParametros();
@@ -351,6 +360,9 @@ private:
     bool armazenado_ = false;  // the step's carcass row is committed
     // The record's write: its transaction, or its savepoint in the host's (none between steps).
     std::unique_ptr<TransacaoPasso> transacaoDoPasso_;
+    class EscopoPasso;
+    // What follows the stored carcass, queued during the write and run after its commit.
+    PosGravacao posGravacao_;
 
     // The separators in force before this screen set its own; restored when it goes.
     std::optional<std::pair<QChar, QChar>> separadoresAnteriores_;

@@ -5,6 +5,7 @@
 #include "data/guard.h"
 #include "data/query.h"
 #include "weighing/pesagem_queries.h"
+#include "weighing/regras_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QComboBox>
@@ -42,11 +43,11 @@ void TF_PesagemAbateDetalhe::AtualizaParametrosPesagem(bool atualizarTara)
     }
     // The species group's own tare wins over a typed one.
     if (!qryTaraGrupoEspecie->isEmpty())
-        valorTara = qryTaraGrupoEspecie->field(QStringLiteral("tara")).asFloat();
+        valorTara = regras::pesoDe(qryTaraGrupoEspecie->field(QStringLiteral("tara")).value());
     else if (taraInformada > 0)
-        valorTara = taraInformada;
+        valorTara = regras::pesoDe(taraInformada);
     else
-        valorTara = parametro(QStringLiteral("tara_pesagem_carcaca")).toDouble();
+        valorTara = regras::pesoDe(parametro(QStringLiteral("tara_pesagem_carcaca")));
     SincronizaCiclo();
     // No weighing discount: the discount parameters are never read.
 }
@@ -54,7 +55,7 @@ void TF_PesagemAbateDetalhe::AtualizaParametrosPesagem(bool atualizarTara)
 void TF_PesagemAbateDetalhe::CarregaPesoMinimo()
 {
     const bool comEspecie = Q_Especie->isOpen() && !Q_Especie->isEmpty();
-    PesoMinimo = comEspecie ? Q_Especie->field(QStringLiteral("peso_minimo")).value().toDouble() : 0;
+    PesoMinimo = comEspecie ? regras::pesoDe(Q_Especie->field(QStringLiteral("peso_minimo")).value()) : station::Decimal();
     pesagem = comEspecie ? Q_Especie->field(QStringLiteral("pesagem")).asString() : QString();
     SincronizaCiclo();
 }

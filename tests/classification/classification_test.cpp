@@ -2,6 +2,7 @@
 #include "data/query.h"
 #include "screens/base/exit_event.h"
 #include "screens/base/lookup_combo.h"
+#include "support/decimal_text.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QApplication>
@@ -33,24 +34,22 @@ TEST_F(ClassificationTest, WeightClassBoundsAreInclusiveWithinTheCompanyAndSpeci
 
     struct Case
     {
-        double peso;
+        const char* peso;
         int empresa;
         const char* classe; // empty: none
     };
     const Case cases[] = {
-        {199.9, 1, ""},
-        {200.0, 1, "Faixa A"},
-        {250.0, 1, "Faixa A"},
-        {250.05, 1, ""},
-        {250.1, 1, "Faixa B"},
-        {300.0, 1, "Faixa B"},
-        {350.0, 1, ""},
-        {250.05, 2, "Outra"},
-        // Two one-decimal halves added as doubles (250.29999…) still fall in their class.
-        {120.1 + 130.2, 1, "Faixa B"},
+        {"199.9", 1, ""},
+        {"200.0", 1, "Faixa A"},
+        {"250.0", 1, "Faixa A"},
+        {"250.05", 1, ""},
+        {"250.1", 1, "Faixa B"},
+        {"300.0", 1, "Faixa B"},
+        {"350.0", 1, ""},
+        {"250.05", 2, "Outra"},
     };
     for (const Case& c : cases) {
-        const auto classe = tela.ClassificacaoPorPeso(c.peso, 1, c.empresa);
+        const auto classe = tela.ClassificacaoPorPeso(dec(c.peso), 1, c.empresa);
         EXPECT_EQ(classe ? classe->descricao : QString(), QString::fromUtf8(c.classe))
             << c.peso << " kg, company " << c.empresa;
     }
@@ -58,8 +57,8 @@ TEST_F(ClassificationTest, WeightClassBoundsAreInclusiveWithinTheCompanyAndSpeci
     // Overlapping ranges: the class registered first wins, on every station alike.
     sql(QStringLiteral("INSERT INTO vegra_pec.classificacao_pesagem (descricao, peso_inicial, peso_final, "
                        "codigo_empresa, id_especie_gado) VALUES ('Sobreposta', 240.0, 260.0, 1, 1)"));
-    const auto a = tela.ClassificacaoPorPeso(245.0, 1, 1);
-    const auto b = tela.ClassificacaoPorPeso(255.0, 1, 1);
+    const auto a = tela.ClassificacaoPorPeso(dec("245.0"), 1, 1);
+    const auto b = tela.ClassificacaoPorPeso(dec("255.0"), 1, 1);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->descricao, QStringLiteral("Faixa A"));
     EXPECT_EQ(b->descricao, QStringLiteral("Faixa B"));

@@ -2,6 +2,7 @@
 
 #include "devices/decimal.h"
 #include "devices/scale_number.h"
+#include "support/decimal_text.h"
 #include "screens/base/num_edit.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/painel_peso.h"
@@ -16,18 +17,6 @@
 #include <memory>
 #include <ostream>
 
-namespace station {
-// Readable failures.
-inline void PrintTo(const Decimal& d, std::ostream* os)
-{
-    *os << d.toText().constData();
-}
-} // namespace station
-
-inline station::Decimal dec(const char* text)
-{
-    return *station::parseScaleNumber(text);
-}
 
 // The positional frame of the simulator's default layout: STX, status (E stable, I in motion),
 // seven digits with one implied decimal, ETX. tenths < 0 gives a weight field that is no number.

@@ -137,3 +137,28 @@ INSTANTIATE_TEST_SUITE_P(
         IntervalCase{30, 2, "1.5", "1.5"}));
 
 } // namespace
+
+TEST(DecimalArithmetic, MultiplyIsExactOrSaysItDoesNotFit)
+{
+    struct Caso
+    {
+        const char* a;
+        const char* b;
+        const char* produto; // nullptr: does not fit
+    } casos[] = {
+        {"250.3", "2.5", "625.75"}, {"-1.5", "2", "-3"}, {"0", "123.456", "0"},
+        {"0.000000001", "0.000000001", "0.000000000000000001"},
+        {"0.000000001", "0.0000000001", nullptr}, // 19 decimals
+        {"9999999999999", "1000000", nullptr},    // 19 digits
+    };
+    for (const Caso& c : casos) {
+        const auto a = station::parseScaleNumber(c.a);
+        const auto b = station::parseScaleNumber(c.b);
+        ASSERT_TRUE(a && b);
+        const std::optional<station::Decimal> p = station::multiply(*a, *b);
+        if (!c.produto)
+            EXPECT_FALSE(p) << c.a << " x " << c.b;
+        else
+            EXPECT_EQ(p ? p->toText() : QByteArray("none"), QByteArray(c.produto)) << c.a << " x " << c.b;
+    }
+}

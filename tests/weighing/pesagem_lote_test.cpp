@@ -148,7 +148,7 @@ TEST_F(PesagemLoteTest, EnterRefusesAWeightTheScaleStoppedSending)
     t.DBEdit2->setFocus(Qt::OtherFocusReason);
     // The first half is on the scale and its weight in the field.
     ASSERT_TRUE(runUntil(
-        [&] { return qFuzzyCompare(t.Q_Principal->field(QStringLiteral("Peso")).asFloat(), kPesos[0] - t.valorTara); },
+        [&] { return qFuzzyCompare(t.Q_Principal->field(QStringLiteral("Peso")).asFloat(), kPesos[0] - t.valorTara.toDouble()); },
         10000));
     t.Ciclo->setLimiteLeituraMs(300);
     // The line drops with the carcass still shown.
@@ -194,7 +194,7 @@ TEST_F(PesagemLoteTest, ManualModeAcceptsEachWeightWithEnter)
             const double lido =
                 t.Q_Principal->field(segunda ? QStringLiteral("Peso2") : QStringLiteral("Peso")).asFloat();
             // Manual mode shows the live weight without settling it: the ramp ends on the carcass's weight.
-            if (qFuzzyCompare(lido, kPesos[proximo] - t.valorTara)) {
+            if (qFuzzyCompare(lido, kPesos[proximo] - t.valorTara.toDouble())) {
                 QTest::keyClick(campo, Qt::Key_Return);
                 ++proximo;
             }

@@ -8,6 +8,7 @@
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/dialogs.h"
 #include "screens/base/lookup_combo.h"
+#include "support/decimal_text.h"
 #include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
@@ -89,9 +90,9 @@ protected:
 TEST(EnviaDados, RemoteDisplayFrameByteForByte)
 {
     const QByteArray esperado = QByteArray("\x02") + " 245.5" + " " + "  12.0" + " " + "00001234" + "2" + "\x03";
-    EXPECT_EQ(TF_PesagemAbateDetalhe::QuadroEnviaDados(245.5, 12, 1234), esperado);
+    EXPECT_EQ(TF_PesagemAbateDetalhe::QuadroEnviaDados(dec("245.5"), dec("12"), 1234), esperado);
     // A value longer than six characters is sent whole.
-    EXPECT_EQ(TF_PesagemAbateDetalhe::QuadroEnviaDados(12345.5, 0, 7).mid(1, 7), QByteArray("12345.5"));
+    EXPECT_EQ(TF_PesagemAbateDetalhe::QuadroEnviaDados(dec("12345.5"), dec("0"), 7).mid(1, 7), QByteArray("12345.5"));
 }
 
 TEST_F(RegistroCarcacaTest, BothHalvesStoreOneCarcassWithItsClassAndNoDiscountValues)
@@ -184,7 +185,7 @@ TEST_F(RegistroCarcacaTest, AWeightEqualToTheMinimumOrTypedByHandIsRefused)
 {
     const int lote = lotId(QStringLiteral("104"));
     TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
-    ASSERT_DOUBLE_EQ(t.PesoMinimo, 80.0);
+    ASSERT_DOUBLE_EQ(t.PesoMinimo.toDouble(), 80.0);
     pesa(t, 1, 80.0);
     t.RegistraPrimeiroPeso();
     EXPECT_EQ(contaCarcacas(lote), 0);

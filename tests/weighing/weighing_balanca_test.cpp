@@ -92,9 +92,9 @@ TEST_F(WeighingScaleTest, PanelFollowsTheScaleFromTheShowStep)
     ASSERT_TRUE(runUntil([&] { return tela.Ciclo->link()->isOpen(); }, 5000));
     ASSERT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
     // The species' minimum and the tare reach the cycle.
-    EXPECT_GT(tela.PesoMinimo, 0);
-    EXPECT_DOUBLE_EQ(tela.Ciclo->PesoMinimo.toDouble(), tela.PesoMinimo);
-    EXPECT_DOUBLE_EQ(tela.Ciclo->valorTara.toDouble(), tela.valorTara);
+    EXPECT_GT(tela.PesoMinimo.toDouble(), 0);
+    EXPECT_EQ(tela.Ciclo->PesoMinimo, tela.PesoMinimo);
+    EXPECT_EQ(tela.Ciclo->valorTara, tela.valorTara);
 
     // The show step leaves reading paused: nothing reaches the panel.
     int lidas = 0;
@@ -117,7 +117,7 @@ TEST_F(WeighingScaleTest, PanelFollowsTheScaleFromTheShowStep)
     EXPECT_TRUE(o.corCerta);
     EXPECT_TRUE(tela.Ciclo->lampadaAcesa());
     EXPECT_TRUE(tela.LedConfirma->property("aceso").toBool());
-    const station::Decimal liquido = *station::Decimal::fromParts(std::llround((245.5 - tela.valorTara) * 10), 1);
+    const station::Decimal liquido = *station::Decimal::fromParts(std::llround((245.5 - tela.valorTara.toDouble()) * 10), 1);
     EXPECT_EQ(tela.Label22->text(), FormataPeso(liquido));
     EXPECT_EQ(tela.Label8->text(), QStringLiteral("0245.5"));
     EXPECT_FALSE(tela.Ciclo->leu_peso1);
@@ -129,7 +129,7 @@ TEST_F(WeighingScaleTest, StableWeightAboveTheMinimumLandsInPeso)
 {
     sql(QStringLiteral("UPDATE vegra_pec.parametros SET tara_pesagem_carcaca = 2.0"));
     TF_PesagemAbateDetalhe& tela = showScreen();
-    ASSERT_DOUBLE_EQ(tela.valorTara, 2.0);
+    ASSERT_DOUBLE_EQ(tela.valorTara.toDouble(), 2.0);
     // The link connects in the background.
     ASSERT_TRUE(runUntil([&] { return tela.Ciclo->link()->isOpen(); }, 5000));
     ASSERT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
@@ -198,7 +198,7 @@ TEST_F(WeighingScaleTest, CarcassNotAboveTheSpeciesMinimumIsShownRedAndNotTaken)
     EXPECT_EQ(o.estados, QList<EstadoPeso>{EstadoPeso::Abaixo});
     EXPECT_TRUE(o.corCerta);
     EXPECT_TRUE(
-        o.liquidos.contains(FormataPeso(*station::Decimal::fromParts(std::llround((245.5 - tela.valorTara) * 10), 1))));
+        o.liquidos.contains(FormataPeso(*station::Decimal::fromParts(std::llround((245.5 - tela.valorTara.toDouble()) * 10), 1))));
     EXPECT_FALSE(tela.Ciclo->leu_peso1);
     EXPECT_TRUE(tela.DBEdit2->text().isEmpty());
     tela.Q_Principal->cancel();
@@ -216,7 +216,7 @@ TEST_F(WeighingTest, ChoosingAnotherSpeciesGivesTheCycleItsMinimum)
                                                     "WHERE id_especie_gado = $1"),
                                      {tela.Q_Especie->field(QStringLiteral("id_especie_gado")).value()})
                                   .toDouble();
-        EXPECT_DOUBLE_EQ(tela.PesoMinimo, minimo);
+        EXPECT_DOUBLE_EQ(tela.PesoMinimo.toDouble(), minimo);
         EXPECT_DOUBLE_EQ(tela.Ciclo->PesoMinimo.toDouble(), minimo);
         EXPECT_EQ(tela.Ciclo->pesagem, tela.Q_Especie->field(QStringLiteral("pesagem")).asString());
     }

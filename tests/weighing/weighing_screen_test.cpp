@@ -84,7 +84,7 @@ TEST_P(TareTest, SpeciesGroupTareBeatsTypedTareWhichBeatsThePlantTare)
     // Choosing a species of group 1 (BOI) scrolls the species list.
     ASSERT_TRUE(tela.Q_Especie->locate(QStringLiteral("descricao"), QStringLiteral("BOI")));
     tela.Evento_AtualizaParametrosPesagem();
-    EXPECT_DOUBLE_EQ(tela.valorTara, c.expected);
+    EXPECT_DOUBLE_EQ(tela.valorTara.toDouble(), c.expected);
     EXPECT_DOUBLE_EQ(tela.Ciclo->valorTara.toDouble(), c.expected);
     EXPECT_EQ(tela.cmbGeneroB->currentText(), tela.DBLookupComboBox1->currentText());
 }
