@@ -534,3 +534,33 @@ TEST_F(RegistroCarcacaTest, NoMessageWaitsOnTheOperatorWhileTheStepHoldsTheLot)
 }
 
 } // namespace
+
+// What follows a stored carcass runs after its commit, each step alone: one that fails says so and
+// neither un-stores the carcass nor stops the steps after it.
+TEST_F(RegistroCarcacaTest, AFailingAfterStoreStepKeepsTheCarcassAndTheOtherStepsRun)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString() << mensagens().toStdString();
+
+    // The parameter reload after the second half fails: a column it reads is gone for a moment.
+    run(QStringLiteral("ALTER TABLE vegra_pec.parametros RENAME exibir_media_pesagem_carcaca TO fora"), {});
+    pesa(t, 2, 130.0);
+    t.RegistraSegundoPeso();
+    run(QStringLiteral("ALTER TABLE vegra_pec.parametros RENAME fora TO exibir_media_pesagem_carcaca"), {});
+
+    ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("exibir_media_pesagem_carcaca"))) << errors[0].toStdString();
+    // Stored whole, once, and not reported as a failed weighing.
+    const QVariantList c = carcaca(lote, 1);
+    ASSERT_FALSE(c.isEmpty());
+    EXPECT_DOUBLE_EQ(c[1].toDouble(), 120.5);
+    EXPECT_DOUBLE_EQ(c[2].toDouble(), 130.0);
+    EXPECT_EQ(contaCarcacas(lote), 1);
+    EXPECT_FALSE(mensagens().contains(QStringLiteral("Problemas ao registrar"))) << mensagens().toStdString();
+    // The steps after it ran: the next record is ready with the next numbers.
+    EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+    EXPECT_EQ(t.DBEdit1->text(), QStringLiteral("0003"));
+}
