@@ -18,6 +18,7 @@
 #include "screens/base/num_edit.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/log_balanca.h"
+#include "weighing/passo_pesagem.h"
 #include "weighing/regras_pesagem.h"
 #include "weighing/registro_queries.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
@@ -334,22 +335,6 @@ bool TF_PesagemAbateDetalhe::LoteCompleto()
 // ---- the typed weights ----
 
 namespace {
-// A post outside a weight step (the record saved by hand) opens its own transaction, which the
-// after-post write commits.
-void iniciaTransacao(std::unique_ptr<TransacaoPasso>& transacao)
-{
-    if (!transacao)
-        transacao = std::make_unique<TransacaoPasso>(Data_Base());
-}
-
-void confirmaTransacao(std::unique_ptr<TransacaoPasso>& transacao)
-{
-    if (!transacao)
-        return;
-    transacao->transacao.commit();
-    transacao.reset();
-}
-
 // The weight the operator typed into an edit, into the record field (the scale writes both).
 void lePesoDigitado(db::Query& q, QLineEdit* edit, const QString& campo)
 {
@@ -363,55 +348,19 @@ void lePesoDigitado(db::Query& q, QLineEdit* edit, const QString& campo)
 }
 } // namespace
 
-// The one transaction of a weight step, from the lot lock to the commit. Leaving the scope without
-// confirma() rolls it back; either way the messages held meanwhile are shown after, and the record's
-// cached change is kept or dropped with it.
-class TF_PesagemAbateDetalhe::EscopoPasso
-{
-public:
-    explicit EscopoPasso(TF_PesagemAbateDetalhe& tela) : tela_(tela)
-    {
-        tela_.transacaoDoPasso_ = std::make_unique<TransacaoPasso>(Data_Base());
-    }
-    ~EscopoPasso()
-    {
-        if (!confirmado_)
-            tela_.posGravacao_.descarta();
-        tela_.transacaoDoPasso_.reset();
-    }
-    EscopoPasso(const EscopoPasso&) = delete;
-    EscopoPasso& operator=(const EscopoPasso&) = delete;
-
-    // Commits; the record's written rows become its stored state.
-    void confirma()
-    {
-        if (tela_.transacaoDoPasso_)
-            tela_.transacaoDoPasso_->transacao.commit();
-        confirmado_ = true;
-        tela_.transacaoDoPasso_.reset();
-        tela_.Q_Principal->commitUpdates();
-    }
-
-private:
-    TF_PesagemAbateDetalhe& tela_;
-    bool confirmado_ = false;
-};
-
 // ---- first weight ----
 
 // The first weight: checks and their messages first; then one transaction (lot lock, lot still
 // open, numbers, the write, the commit); then the after-store steps, each on its own.
 void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
 {
-    if (registrando_)
+    const PassoPesagem::EmCurso emCurso(passo_);
+    if (!emCurso.valido())
         return;
-    const QScopedValueRollback<bool> emPasso(registrando_, true);
 
     auto& q = *Q_Principal;
     pausa_leitura = true;
     ImprimindoEtiquetaPrimeirabanda = false;
-    armazenado_ = false;
-    posGravacao_.descarta();
     double idCarcaca = 0;
     double pesoLido = 0;
     try {
@@ -441,7 +390,7 @@ void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
             peso = 1;
             ++linha; // tape column counter
             enfileiraPosPrimeiroPeso(idCarcaca);
-            EscopoPasso passo(*this);
+            PassoPesagem::Transacao transacao(passo_, q);
             // In file mode and outside layout F the first half is written (and classified) at once;
             // the step's own write below completes it.
             if (modoArquivo || layout_pesagem != QLatin1String("LAYOUT_F"))
@@ -452,18 +401,17 @@ void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
                 q.post();
                 q.applyUpdates();
             }
-            passo.confirma();
-            armazenado_ = true;
+            transacao.confirma();
         }
         gerando_Estorno = false;
     } catch (const std::exception& e) {
-        if (!armazenado_) {
+        if (!passo_.armazenado()) {
             falhaRegistro(1, mensagemDe(e));
             return;
         }
         station::guard([&] { throw; });
     }
-    if (armazenado_) {
+    if (passo_.armazenado()) {
         if (registroEmEdicao() || (Q_Principal->isOpen() && !Q_Principal->isEmpty()))
             station::guard([&] {
                 if (!registroEmEdicao())
@@ -472,7 +420,7 @@ void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
                 MostraRegistro();
             });
         SomOK();
-        posGravacao_.executa();
+        passo_.depois().executa();
     }
     retomaLeitura();
 }
@@ -482,21 +430,21 @@ void TF_PesagemAbateDetalhe::enfileiraPosPrimeiroPeso(double idCarcaca)
 {
     const bool estorno = gerando_Estorno;
     const bool modoArquivo = !arquivo_balanca.isEmpty();
-    posGravacao_.adiciona(QStringLiteral("parameter reload"), [this] {
+    passo_.depois().adiciona(QStringLiteral("parameter reload"), [this] {
         recarregaParametros();
         AtualizaParametrosPesagem();
     });
-    posGravacao_.adiciona(QStringLiteral("scale log"),
+    passo_.depois().adiciona(QStringLiteral("scale log"),
                           [this, idCarcaca] { GravaLogBalanca(Ciclo->stringbalancaLog, 1, qint64(idCarcaca)); });
     // The first half's label, where the plant prints one per weighed half (a plant parameter).
     if (!estorno && (modoArquivo || layout_pesagem != QLatin1String("LAYOUT_F")))
-        posGravacao_.adiciona(QStringLiteral("first-half label"), [this] {
+        passo_.depois().adiciona(QStringLiteral("first-half label"), [this] {
             if (RegraEtiquetaCarcaca() &&
                 (parametro(QStringLiteral("quando_imp_etq_carcaca_abate")).toString() == QLatin1String("C") ||
                  pesagem == QLatin1String("U")))
                 ImprimeEtiquetaPrimeiraBanda(Q_Principal->field(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat());
         });
-    posGravacao_.adiciona(QStringLiteral("tape line"), [this] {
+    passo_.depois().adiciona(QStringLiteral("tape line"), [this] {
         if (layout_pesagem == QLatin1String("LAYOUT_F")) {
             ImprimeLinhaRomaneio(1);
         } else if (usuarioImprimePesagem() && parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0) {
@@ -505,11 +453,11 @@ void TF_PesagemAbateDetalhe::enfileiraPosPrimeiroPeso(double idCarcaca)
         }
     });
     if (RastreabilidadeAplica() && parametroInteiro(QStringLiteral("modo_classificacao_final")) == 0)
-        posGravacao_.adiciona(QStringLiteral("traceability"),
+        passo_.depois().adiciona(QStringLiteral("traceability"),
                               [this, idCarcaca] { EnviaPesoRastreabilidade(1, idCarcaca); });
     // The follow-up counts on screen move by half a head per weighed half.
     if (permite_peso == 1 && !estorno)
-        posGravacao_.adiciona(QStringLiteral("follow-up counts"), [this] {
+        passo_.depois().adiciona(QStringLiteral("follow-up counts"), [this] {
             auto soma = [](QLabel* rotulo, double delta) {
                 bool ok = false;
                 const double v = station::parseNumber(rotulo->text(), &ok);
@@ -522,7 +470,7 @@ void TF_PesagemAbateDetalhe::enfileiraPosPrimeiroPeso(double idCarcaca)
             soma(DBTextRestantesDia, -0.5);
         });
     if (enviaDadosNaPorta())
-        posGravacao_.adiciona(QStringLiteral("display frame"), [this] { EnviaDados(); });
+        passo_.depois().adiciona(QStringLiteral("display frame"), [this] { EnviaDados(); });
 }
 
 // The first half written at once, with its weight class; its label and the parameter reload follow
@@ -586,16 +534,14 @@ bool TF_PesagemAbateDetalhe::pesoMinimoAceito(const station::Decimal& peso, bool
 // first; then one transaction around the write; then the after-store steps, each on its own.
 void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
 {
-    if (registrando_)
+    const PassoPesagem::EmCurso emCurso(passo_);
+    if (!emCurso.valido())
         return;
-    const QScopedValueRollback<bool> emPasso(registrando_, true);
 
     auto& q = *Q_Principal;
     pausa_leitura = true;
-    armazenado_ = false;
-    posGravacao_.descarta();
     double idCarcaca = 0;
-    bool gravou = false;
+    bool escreveu = false;
     try {
         if (registroEmEdicao())
             lePesoDigitado(q, DBEdit4, QStringLiteral("Peso2"));
@@ -642,27 +588,26 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
                     classificaPorPeso(total, true);
                 peso = 2;
                 if (enviaDadosNaPorta() && (unica || !modoArquivo))
-                    posGravacao_.adiciona(QStringLiteral("display frame"), [this] { EnviaDados(); });
+                    passo_.depois().adiciona(QStringLiteral("display frame"), [this] { EnviaDados(); });
             }
             if (escreve) {
-                EscopoPasso passo(*this);
+                PassoPesagem::Transacao transacao(passo_, q);
                 B_GravaClick();
-                passo.confirma();
-                armazenado_ = true;
-                gravou = true;
+                transacao.confirma();
+                escreveu = true;
             }
         }
     } catch (const std::exception& e) {
-        posGravacao_.descarta();
-        if (!armazenado_) {
+        passo_.depois().descarta();
+        if (!passo_.armazenado()) {
             falhaRegistro(2, mensagemDe(e));
             return;
         }
         station::guard([&] { throw; });
     }
     // The remote display is sent even when a single weight was not written.
-    posGravacao_.executa();
-    if (gravou && pesagem == QLatin1String("U")) {
+    passo_.depois().executa();
+    if (escreveu && pesagem == QLatin1String("U")) {
         if (arquivo_balanca.isEmpty() && !Ciclo->automatico() && DBLookupComboBox1->isEnabled() &&
             !DBLookupComboBox1->isHidden())
             DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
@@ -771,7 +716,7 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
     // The lot lock and the number check need a transaction; a post outside a weight step opens one
     // that the after-post write commits.
     if (inserindo) {
-        iniciaTransacao(transacaoDoPasso_);
+        passo_.abreAvulsa();
     }
     try {
         // 1.
@@ -896,8 +841,8 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
         // 15.
         AplicaClassificacaoFinal();
     } catch (...) {
-        if (!registrando_)
-            transacaoDoPasso_.reset();
+        if (!passo_.emCurso())
+            passo_.descarta();
         throw;
     }
 }
@@ -924,9 +869,9 @@ void TF_PesagemAbateDetalhe::numeraRegistro()
 void TF_PesagemAbateDetalhe::gravaPendentes()
 {
     Q_Principal->applyUpdates();
-    if (registrando_)
+    if (passo_.emCurso())
         return;
-    confirmaTransacao(transacaoDoPasso_);
+    passo_.confirmaAvulsa();
     Q_Principal->commitUpdates();
 }
 
@@ -938,8 +883,8 @@ void TF_PesagemAbateDetalhe::Q_PrincipalAfterPost()
     if (ImprimindoEtiquetaPrimeirabanda) {
         // The first half written ahead of the step's own write: the second write is an update.
         q.applyUpdates();
-        if (!registrando_) {
-            confirmaTransacao(transacaoDoPasso_);
+        if (!passo_.emCurso()) {
+            passo_.confirmaAvulsa();
             station::guard([this] { AtualizaParametrosPesagem(); });
         }
         q.commitUpdates();
@@ -953,7 +898,7 @@ void TF_PesagemAbateDetalhe::Q_PrincipalAfterPost()
             q.remove();
             q.cancelUpdates();
         }
-        transacaoDoPasso_.reset();
+        passo_.descarta();
         UltimoNumeroCarcaca -= 2;
         IniciaRegistro();
         throw db::SilentAbort();
@@ -961,9 +906,9 @@ void TF_PesagemAbateDetalhe::Q_PrincipalAfterPost()
     gravaPendentes();
     enfileiraPosGravacao();
     // Outside a weight step the write has committed; a step runs the queue after its commit.
-    if (!registrando_) {
-        armazenado_ = true;
-        posGravacao_.executa();
+    if (!passo_.emCurso()) {
+        passo_.marcaArmazenado();
+        passo_.depois().executa();
     }
 }
 
@@ -976,14 +921,14 @@ void TF_PesagemAbateDetalhe::enfileiraPosGravacao()
     conta_cabeca += 1;
     const bool segundaBanda = q.field(QStringLiteral("Peso2")).asFloat() > 0;
     auto esgotada = std::make_shared<bool>(false);
-    posGravacao_.adiciona(QStringLiteral("parameter reload"), [this] { recarregaParametros(); });
+    passo_.depois().adiciona(QStringLiteral("parameter reload"), [this] { recarregaParametros(); });
     if (segundaBanda)
-        posGravacao_.adiciona(QStringLiteral("carcass labels"), [this] {
+        passo_.depois().adiciona(QStringLiteral("carcass labels"), [this] {
             if (RegraEtiquetaCarcaca())
                 ImprimeEtiquetasCarcaca(ultima_cabeca);
         });
-    posGravacao_.adiciona(QStringLiteral("summaries"), [this] { AtualizaGrids(); });
-    posGravacao_.adiciona(QStringLiteral("tape line"), [this] {
+    passo_.depois().adiciona(QStringLiteral("summaries"), [this] { AtualizaGrids(); });
+    passo_.depois().adiciona(QStringLiteral("tape line"), [this] {
         if (layout_pesagem == QLatin1String("LAYOUT_F")) {
             ImprimeLinhaRomaneio(2);
         } else if (!usuarioImprimePesagem()) {
@@ -998,16 +943,16 @@ void TF_PesagemAbateDetalhe::enfileiraPosGravacao()
             ImprimeLinhaRomaneio(2);
         }
     });
-    posGravacao_.adiciona(QStringLiteral("cycle marks"), [this] {
+    passo_.depois().adiciona(QStringLiteral("cycle marks"), [this] {
         Ciclo->xleu_peso1 = true;
         Ciclo->xleu_peso2 = true;
         gravou = true;
     });
-    posGravacao_.adiciona(QStringLiteral("full chamber"), [this, esgotada] {
+    passo_.depois().adiciona(QStringLiteral("full chamber"), [this, esgotada] {
         if (visivelNaTela(DBLookupComboBox4) && !chaveOuNulo(chaveDe(lkEndereco)).isNull())
             *esgotada = CapacidadeCamaraEsgotada();
     });
-    posGravacao_.adiciona(QStringLiteral("weighing parameters"), [this, esgotada] {
+    passo_.depois().adiciona(QStringLiteral("weighing parameters"), [this, esgotada] {
         if (*esgotada)
             return;
         if (!Ciclo->automatico())
@@ -1019,7 +964,7 @@ void TF_PesagemAbateDetalhe::enfileiraPosGravacao()
 void TF_PesagemAbateDetalhe::Q_PrincipalUpdateError(const QString& mensagem)
 {
     // No dialog while the step's transaction holds the lot lock.
-    transacaoDoPasso_.reset();
+    passo_.descarta();
     Q_Principal->cancelUpdates();
     if (parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0)
         SubTotal(1);

@@ -4,8 +4,7 @@
 #include "devices/packet_splitter.h"
 #include "devices/parametrizacao_periferico.h"
 #include "weighing/tcf_pesagemabatedetalhe.h"
-#include "weighing/pos_gravacao.h"
-#include "weighing/transacao_passo.h"
+#include "weighing/passo_pesagem.h"
 
 #include <QChar>
 #include <QDateTime>
@@ -356,13 +355,8 @@ private:
     void retomaLeitura();
     void falhaRegistro(int banda, const QString& mensagem);
     void recarregaParametros();
-    bool registrando_ = false; // a weight step runs: never twice, never inside another
-    bool armazenado_ = false;  // the step's carcass row is committed
-    // The record's write: its transaction, or its savepoint in the host's (none between steps).
-    std::unique_ptr<TransacaoPasso> transacaoDoPasso_;
-    class EscopoPasso;
-    // What follows the stored carcass, queued during the write and run after its commit.
-    PosGravacao posGravacao_;
+    // The weight step in progress: its transaction, its stored carcass, what follows it.
+    PassoPesagem passo_;
 
     // The separators in force before this screen set its own; restored when it goes.
     std::optional<std::pair<QChar, QChar>> separadoresAnteriores_;
