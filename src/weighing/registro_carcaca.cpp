@@ -155,40 +155,36 @@ void TF_PesagemAbateDetalhe::MostraRegistro()
 
 void TF_PesagemAbateDetalhe::SpeedButton1Click()
 {
-    // 1.
     DBEdit2->setEnabled(true);
     DBEdit4->setEnabled(true);
     SpeedButton2->setEnabled(true);
     SpeedButton5->setEnabled(true);
-    // 2.
     AtualizaDadosPesagem();
     if (!VerificaOrdemTendal())
         return;
     SelecionaPortaRomaneio();
-    // 3.
     if (valorTara < station::Decimal()) {
         dialogs::message(tr("O valor da tara não pode ser menor que zero."), dialogs::Icon::Error);
         if (NumEdit1->isEnabled())
             NumEdit1->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // 4.
     imprime_total = true;
     totalizou_lote = false;
     conta_cabeca = 0;
-    // 5.
+    // The lot's stored carcasses.
     AbreRegistrosPesagem();
     MostraRegistro();
     vazio = Q_Principal->isEmpty();
     AtualizaGrids();
-    // 6.
+    // The highest number either half of the lot used.
     {
         const db::Result maximos = Data_Base().exec(weighing::MaximoNumeroCarcaca(), {idLote()});
         const double m1 = maximos.value(0, 0).toDouble();
         const double m2 = maximos.value(0, 1).toDouble();
         UltimoNumeroCarcaca = m1 > m2 ? m1 : m2;
     }
-    // 7.
+    // A half-weighed carcass of this station resumes; otherwise a new record.
     if (!registroEmEdicao()) {
         bool retomou = false;
         if (!Q_Principal->isEmpty()) {
@@ -235,7 +231,7 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
             DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
         MostraRegistro();
     }
-    // 8.
+    // The tape report's buttons and header.
     SpeedButton4->setEnabled(false);
     SpeedButton11->setEnabled(false);
     const int romaneioFinal = parametroInteiro(QStringLiteral("imprime_romaneio_final"));
@@ -259,7 +255,7 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
     } else {
         ImprimeCabecalhoRomaneio();
     }
-    // 9.
+    // The weighing is open: tare and head count are fixed until it ends.
     CheckBox1->setEnabled(false);
     SpinEdit1->setEnabled(false);
     NumEdit1->setEnabled(false);
@@ -267,7 +263,6 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
     // A link that is open stays as it is; one that is not is connected (a lost one reconnects).
     if (!Ciclo->link()->isOpen())
         ConectaDispositivos();
-    // 10.
     SpeedButton11->setEnabled(romaneioFinal == 1 || imprimePesagem);
     PageControl1->setEnabled(true);
     DBLookupComboBox4->setEnabled(!(utiliza_endereco_rastr && existe_registro_abate));
@@ -558,44 +553,8 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
             else if (q.state() == db::RecordState::Edit && q.field(QStringLiteral("Peso")).asFloat() > 0)
                 DBEdit4->setFocus(Qt::OtherFocusReason);
         } else {
-            if (ladoBVisivel && peso2 > 0) {
-                if (copiaBandaBDevida())
-                    CopiaClassificacaoBandaB();
-                if (!registroEmEdicao())
-                    q.edit();
-                q.field(QStringLiteral("ID_TIPIFICACAO_GADO_B")).setValue(chaveDe(lkDestinoB));
-                q.field(QStringLiteral("ID_QUALIDADE_CARCACA_B")).setValue(chaveDe(lkQualidadeB));
-                q.field(QStringLiteral("ID_ENDERECO_ALMOXARIFADO_B")).setValue(chaveDe(lkEnderecoB));
-            }
-            CarregaPesoMinimo();
-            SincronizaCiclo();
-            if (!registroEmEdicao())
-                q.edit();
-            q.field(QStringLiteral("PESAGEM_UNICA")).setValue(pesagem);
-            const bool modoArquivo = !arquivo_balanca.isEmpty();
-            if (unica) {
-                q.field(QStringLiteral("Peso2")).setValue(0.0);
-            } else if (peso2 > 0 || !modoArquivo) {
-                // A second half read from the scale (any weight typed in file mode) over the minimum.
-                if (!pesoMinimoAceito(regras::pesoDe(peso2), modoArquivo || Ciclo->leu_peso2))
-                    throw db::Error(modoArquivo ? tr("Peso miníno inválido para está espécie!")
-                                                : tr("Peso mínino inválido para esta espécie!"));
-            }
-            const bool escreve = unica ? registroEmEdicao() : (peso2 > 0 || !modoArquivo);
-            if (escreve || unica) {
-                const station::Decimal total = totalizaRegistro();
-                if (total > station::Decimal())
-                    classificaPorPeso(total, true);
-                peso = 2;
-                if (enviaDadosNaPorta() && (unica || !modoArquivo))
-                    passo_.depois().adiciona(QStringLiteral("display frame"), [this] { EnviaDados(); });
-            }
-            if (escreve) {
-                PassoPesagem::Transacao transacao(passo_, q);
-                B_GravaClick();
-                transacao.confirma();
-                escreveu = true;
-            }
+            preparaSegundaGravacao(ladoBVisivel && peso2 > 0);
+            escreveu = unica ? registraPesoUnico() : registraSegundaBanda(regras::pesoDe(peso2));
         }
     } catch (const std::exception& e) {
         passo_.depois().descarta();
@@ -628,6 +587,65 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
     if (RastreabilidadeAplica() && parametroInteiro(QStringLiteral("modo_classificacao_final")) == 0)
         station::guard([&] { EnviaPesoRastreabilidade(2, idCarcaca); });
     LiberaMemoria();
+}
+
+// Before either write: banda B's own choices when its page shows, the species' minimum in force and
+// the weighing mode.
+void TF_PesagemAbateDetalhe::preparaSegundaGravacao(bool bandaB)
+{
+    auto& q = *Q_Principal;
+    if (bandaB) {
+        if (copiaBandaBDevida())
+            CopiaClassificacaoBandaB();
+        if (!registroEmEdicao())
+            q.edit();
+        q.field(QStringLiteral("ID_TIPIFICACAO_GADO_B")).setValue(chaveDe(lkDestinoB));
+        q.field(QStringLiteral("ID_QUALIDADE_CARCACA_B")).setValue(chaveDe(lkQualidadeB));
+        q.field(QStringLiteral("ID_ENDERECO_ALMOXARIFADO_B")).setValue(chaveDe(lkEnderecoB));
+    }
+    CarregaPesoMinimo();
+    SincronizaCiclo();
+    if (!registroEmEdicao())
+        q.edit();
+    q.field(QStringLiteral("PESAGEM_UNICA")).setValue(pesagem);
+}
+
+// The second half: over the minimum and read from the scale (any weight in file mode), classified
+// by the total, then written and committed in one transaction. True when it was stored.
+bool TF_PesagemAbateDetalhe::registraSegundaBanda(const station::Decimal& peso2)
+{
+    const bool modoArquivo = !arquivo_balanca.isEmpty();
+    if (!pesoMinimoAceito(peso2, modoArquivo || Ciclo->leu_peso2))
+        throw db::Error(modoArquivo ? tr("Peso miníno inválido para está espécie!")
+                                    : tr("Peso mínino inválido para esta espécie!"));
+    const station::Decimal total = totalizaRegistro();
+    if (total > station::Decimal())
+        classificaPorPeso(total, true);
+    peso = 2;
+    if (enviaDadosNaPorta() && !modoArquivo)
+        passo_.depois().adiciona(QStringLiteral("display frame"), [this] { EnviaDados(); });
+    PassoPesagem::Transacao transacao(passo_, *Q_Principal);
+    B_GravaClick();
+    transacao.confirma();
+    return true;
+}
+
+// An animal weighed whole: its one weight is the total. Written when the record is being entered.
+bool TF_PesagemAbateDetalhe::registraPesoUnico()
+{
+    Q_Principal->field(QStringLiteral("Peso2")).setValue(0.0);
+    const station::Decimal total = totalizaRegistro();
+    if (total > station::Decimal())
+        classificaPorPeso(total, true);
+    peso = 2;
+    if (enviaDadosNaPorta())
+        passo_.depois().adiciona(QStringLiteral("display frame"), [this] { EnviaDados(); });
+    if (!registroEmEdicao())
+        return false;
+    PassoPesagem::Transacao transacao(passo_, *Q_Principal);
+    B_GravaClick();
+    transacao.confirma();
+    return true;
 }
 
 // The scale reads again after a weight step: at once in manual mode, after 300 ms in automatic
@@ -719,19 +737,19 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
         passo_.abreAvulsa();
     }
     try {
-        // 1.
+        // The classification the lookups show.
         set("Espécie", valorCorrenteEspecie(QStringLiteral("descricao")));
         set("Qualidade", valorDe(lkQualidade, QStringLiteral("descricao")));
         set("ID_QUALIDADE_CARCACA", chaveDe(lkQualidade));
         set("ID_ESPECIE_GADO", especieAtual());
         set("ID_TIPIFICACAO_CARCACA", chaveDe(lkTipificacao));
-        // 2.
+        // Where and how it was weighed.
         set("SEQUENCIA1", Ciclo->nSequencia1);
         set("SEQUENCIA2", Ciclo->nSequencia2);
         set("NOME_TERMINAL", nomeEstacao());
         set("TARA", regras::parametroPeso(valorTara));
         set("CODIGO_ALMOXARIFADO", valorDe(lkEndereco, QStringLiteral("codigo_almoxarifado")));
-        // 3.
+        // Banda B's address once the second half is weighed; banda A's address and destination before.
         if (numero(get("Peso2")) != 0) {
             if (vIdEnderecoAlmoxarifadoB != 0)
                 set("ID_ENDERECO_ALMOXARIFADO_B", qlonglong(vIdEnderecoAlmoxarifadoB));
@@ -740,10 +758,10 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
             set("ID_TIPIFICACAO_GADO", chaveDe(lkDestino));
             set("Tipificação", valorDe(lkDestino, QStringLiteral("descricao")));
         }
-        // 4.
+        // An address key of 0 is no address.
         set("ID_ENDERECO_ALMOXARIFADO", chaveOuNulo(get("ID_ENDERECO_ALMOXARIFADO")));
         set("ID_ENDERECO_ALMOXARIFADO_B", chaveOuNulo(get("ID_ENDERECO_ALMOXARIFADO_B")));
-        // 5.
+        // Banda B's destination, when labels go with traceability.
         if (parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade")) == 0) {
             if (vIdtipificacaoGadoB != 0) {
                 set("ID_TIPIFICACAO_GADO_B", qlonglong(vIdtipificacaoGadoB));
@@ -755,7 +773,7 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
                 set("DESCRICAO_DESTINO_B", valorDe(lkDestino, QStringLiteral("descricao")));
             }
         }
-        // 6.
+        // The traceability fields: from the screen when it shows them, else from the slaughter record.
         if (visivelNaTela(pnlControleRastreabilidade)) {
             set("ID_RACA", chaveDe(lkRaca));
             set("ID_IDADE", chaveDe(lkIdade));
@@ -771,19 +789,18 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
             set("ID_DESTINO_ABATE", QVariant());
             set("ID_OCORRENCIA_ABATE", QVariant());
         }
-        // 7. A stored first weight cannot be changed by typing.
+        // A stored first weight cannot be changed by typing.
         if (!Ciclo->automatico() && q.state() == db::RecordState::Edit) {
             const QVariant armazenado = q.field(QStringLiteral("Peso")).oldValue();
             if (numero(armazenado) > 0 && numero(armazenado) != numero(get("Peso")))
                 set("Peso", armazenado);
         }
-        // 8.
         if (inserindo)
             numeraRegistro();
-        // 9.
+        // The address must take one more carcass.
         if (inserindo && visivelNaTela(DBLookupComboBox4))
             ValidaEnderecamento(qlonglong(numero(get("ID_ESPECIE_GADO"))), get("ID_ENDERECO_ALMOXARIFADO"));
-        // 10.
+        // The species the slaughter record was classified as wins.
         {
             const db::Result r =
                 Data_Base().exec(weighing::EspecieClassificadaDaCarcaca(), {get("ID_CARCACA_PESAGEM").toLongLong()});
@@ -792,7 +809,7 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
                 set("Espécie", r.value(0, 1));
             }
         }
-        // 11.
+        // A new carcass without a weight class gets the one of its total.
         if (inserindo && get("ID_CLASSIFICACAO_PESAGEM").isNull()) {
             const station::Decimal total = totalizaRegistro();
             if (total >= station::Decimal()) {
@@ -810,10 +827,9 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
                     regras::parametroPeso(regras::pesoDe(parametro(QStringLiteral("perc_desconto_acerto_preco")))));
             }
         }
-        // 12.
         if (copiaBandaBDevida())
             CopiaClassificacaoBandaB();
-        // 13.
+        // Banda B's own choices, where its lists are open.
         if (Q_SiglaTipificacaoBD2 && Q_SiglaTipificacaoBD2->isOpen()) {
             set("DESCRICAO_DESTINO_B", valorDe(lkDestinoB, QStringLiteral("descricao")));
             set("ID_TIPIFICACAO_GADO_B", chaveDe(lkDestinoB));
@@ -824,7 +840,7 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
         }
         if (Q_EnderecamentoBD2 && Q_EnderecamentoBD2->isOpen())
             set("ID_ENDERECO_ALMOXARIFADO_B", chaveOuNulo(chaveDe(lkEnderecoB)));
-        // 14.
+        // The descriptions of the chosen keys.
         {
             const QVariant tipificacao = get("ID_TIPIFICACAO_GADO");
             if (!tipificacao.isNull()) {
@@ -838,7 +854,6 @@ void TF_PesagemAbateDetalhe::Q_PrincipalBeforePost()
                 set("Qualidade", r.rowCount() > 0 ? r.value(0, 0) : QVariant());
             }
         }
-        // 15.
         AplicaClassificacaoFinal();
     } catch (...) {
         if (!passo_.emCurso())

@@ -351,6 +351,9 @@ private:
     // Whether a weight passes the species' minimum; one not read from the scale never does.
     bool pesoMinimoAceito(const station::Decimal& peso, bool lidoDaBalanca) const;
     void enfileiraPosPrimeiroPeso(double idCarcaca);
+    void preparaSegundaGravacao(bool bandaB);
+    bool registraSegundaBanda(const station::Decimal& peso2);
+    bool registraPesoUnico();
     void enfileiraPosGravacao();
     void retomaLeitura();
     void falhaRegistro(int banda, const QString& mensagem);
