@@ -3,6 +3,7 @@
 #include "devices/scale_number.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,67 @@ std::optional<QString> recusaEndereco(const Endereco& e)
         return QCoreApplication::translate("TF_PesagemAbateDetalhe", "Operação não permitida! O Endereço %1 é do tipo Coletivo com Capacidade para %2 Peças, e "
                   "já existem %3 Peças endereçadas!")
             .arg(e.descricao, QString::number(e.posicoes), QString::number(e.enderecadas));
+    return std::nullopt;
+}
+
+bool etiquetaNaPesagem(int etiquetaSemRastreabilidade, int localEtiquetaRastreabilidade, int modoClassificacaoFinal,
+                       int etiquetasSimultaneas, bool gerandoEstorno)
+{
+    return (etiquetaSemRastreabilidade == 1 || (localEtiquetaRastreabilidade == 1 && modoClassificacaoFinal == 0)) &&
+           etiquetasSimultaneas == 0 && !gerandoEstorno;
+}
+
+bool etiquetaRastreadaSimultanea(int localEtiquetaRastreabilidade, int modoClassificacaoFinal,
+                                 int etiquetasSimultaneas)
+{
+    return localEtiquetaRastreabilidade == 1 && modoClassificacaoFinal == 0 && etiquetasSimultaneas == 1;
+}
+
+bool etiquetaPrimeiraBanda(const QString& quandoImprime, const QString& pesagemEspecie)
+{
+    return quandoImprime == QLatin1String("C") || pesagemEspecie == QLatin1String("U");
+}
+
+int bandaEtiquetaCarcaca(const QString& quandoImprime)
+{
+    return quandoImprime == QLatin1String("C") ? 2 : 0;
+}
+
+QString listaPecas(int traseiro, int pontaAgulha, int dianteiro)
+{
+    QStringList pecas;
+    if (traseiro > 0)
+        pecas << QStringLiteral("1");
+    if (pontaAgulha > 0)
+        pecas << QStringLiteral("2");
+    if (dianteiro > 0)
+        pecas << QStringLiteral("3");
+    return pecas.join(QLatin1Char(','));
+}
+
+std::optional<QString> recusaImpressaoSimultanea(const QString& portaImpressora1, const QString& portaImpressora2,
+                                                 const QVariant& layoutClassificacao, int layoutAtivo,
+                                                 const QString& computador)
+{
+    if (portaImpressora1.isEmpty())
+        return QCoreApplication::translate(
+                   "TF_PesagemAbateDetalhe",
+                   "Atenção! Porta Impressora#1 não informada nos parâmetros da Estação de Trabalho ") +
+               computador;
+    if (portaImpressora2.isEmpty())
+        return QCoreApplication::translate(
+                   "TF_PesagemAbateDetalhe",
+                   "Atenção! Porta Impressora#2 não informada nos parâmetros da Estação de Trabalho ") +
+               computador;
+    if (layoutClassificacao.isNull() || !layoutClassificacao.isValid())
+        return QCoreApplication::translate("TF_PesagemAbateDetalhe",
+                                           "É necessário informar o layout de etiqueta na aba \"Classificação "
+                                           "Final\" no programa \"Parâmetros Compra de Gado\" !");
+    if (layoutAtivo == 0)
+        return QCoreApplication::translate("TF_PesagemAbateDetalhe",
+                                           "O Layout (%1) parametrizado na aba \"Classificação Final\" no programa "
+                                           "\"Parâmetros Compra de Gado\", está \"Inativo\" ")
+            .arg(layoutClassificacao.toLongLong());
     return std::nullopt;
 }
 

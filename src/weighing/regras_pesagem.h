@@ -69,4 +69,24 @@ struct Endereco
 // The message that refuses the address, or none when a carcass may go into it.
 std::optional<QString> recusaEndereco(const Endereco& endereco);
 
+// Carcass labels while weighing. The weighing label prints when labels go without traceability, or
+// traceability labels print at the scale outside final-classification mode; never with the
+// simultaneous final-classification labels, never while a reversal is being generated.
+bool etiquetaNaPesagem(int etiquetaSemRastreabilidade, int localEtiquetaRastreabilidade, int modoClassificacaoFinal,
+                       int etiquetasSimultaneas, bool gerandoEstorno);
+// The final-classification labels print on two printers right after the carcass is stored.
+bool etiquetaRastreadaSimultanea(int localEtiquetaRastreabilidade, int modoClassificacaoFinal,
+                                 int etiquetasSimultaneas);
+// One label per half ("C") prints the first half's label; so does a species weighed whole.
+bool etiquetaPrimeiraBanda(const QString& quandoImprime, const QString& pesagemEspecie);
+// The banda of the label printed once the carcass is stored: 2 with one label per half, else 0
+// (the whole carcass).
+int bandaEtiquetaCarcaca(const QString& quandoImprime);
+// The pieces a printer prints (1 hindquarter, 2 flank, 3 forequarter), as "1,3"; empty for none.
+QString listaPecas(int traseiro, int pontaAgulha, int dianteiro);
+// Why the simultaneous printing cannot be configured, checked in this order; none when it can.
+std::optional<QString> recusaImpressaoSimultanea(const QString& portaImpressora1, const QString& portaImpressora2,
+                                                 const QVariant& layoutClassificacao, int layoutAtivo,
+                                                 const QString& computador);
+
 } // namespace regras

@@ -238,3 +238,79 @@ TEST(PosGravacao, EveryStepRunsInOrderAndAFailureStopsOnlyItself)
     EXPECT_TRUE(lista.executa().isEmpty());
     EXPECT_FALSE(feitos.contains(QStringLiteral("never")));
 }
+
+TEST(RegrasEtiqueta, WhenTheWeighingLabelAndTheSimultaneousLabelsPrint)
+{
+    struct Caso
+    {
+        int semRastreabilidade, local, modoFinal, simultaneas;
+        bool estorno;
+        bool naPesagem, simultanea;
+    } casos[] = {
+        {1, 0, 1, 0, false, true, false},  // labels without traceability
+        {0, 1, 0, 0, false, true, false},  // traceability labels at the scale
+        {0, 1, 1, 0, false, false, false}, // ... but not in final-classification mode
+        {1, 0, 0, 0, true, false, false},  // never while a reversal is generated
+        {1, 1, 0, 1, false, false, true},  // the simultaneous labels take over
+        {0, 1, 0, 1, false, false, true},
+        {0, 0, 0, 1, false, false, false},
+        {0, 0, 0, 0, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(regras::etiquetaNaPesagem(c.semRastreabilidade, c.local, c.modoFinal, c.simultaneas, c.estorno),
+                  c.naPesagem)
+            << c.semRastreabilidade << c.local << c.modoFinal << c.simultaneas << c.estorno;
+        EXPECT_EQ(regras::etiquetaRastreadaSimultanea(c.local, c.modoFinal, c.simultaneas), c.simultanea)
+            << c.local << c.modoFinal << c.simultaneas;
+    }
+}
+
+TEST(RegrasEtiqueta, LabelPerHalfAndPieceLists)
+{
+    // One label per half: banda 1 after the first half, banda 2 once stored; otherwise one label of
+    // the whole carcass, and a species weighed whole also prints after its one weight.
+    EXPECT_TRUE(regras::etiquetaPrimeiraBanda(QStringLiteral("C"), QStringLiteral("D")));
+    EXPECT_FALSE(regras::etiquetaPrimeiraBanda(QStringLiteral("F"), QStringLiteral("D")));
+    EXPECT_FALSE(regras::etiquetaPrimeiraBanda(QString(), QString()));
+    EXPECT_TRUE(regras::etiquetaPrimeiraBanda(QStringLiteral("F"), QStringLiteral("U")));
+    EXPECT_EQ(regras::bandaEtiquetaCarcaca(QStringLiteral("C")), 2);
+    EXPECT_EQ(regras::bandaEtiquetaCarcaca(QStringLiteral("F")), 0);
+    EXPECT_EQ(regras::bandaEtiquetaCarcaca(QString()), 0);
+
+    struct Pecas
+    {
+        int t, p, d;
+        const char* lista;
+    } pecas[] = {{1, 0, 1, "1,3"}, {0, 0, 0, ""}, {1, 1, 1, "1,2,3"}, {0, 2, 0, "2"}, {0, 0, 5, "3"}, {-1, 1, 0, "2"}};
+    for (const Pecas& c : pecas)
+        EXPECT_EQ(regras::listaPecas(c.t, c.p, c.d), QString::fromLatin1(c.lista)) << c.t << c.p << c.d;
+}
+
+TEST(RegrasEtiqueta, SimultaneousPrintingChecksInOrder)
+{
+    const QString pc = QStringLiteral("BALANCA01");
+    struct Caso
+    {
+        const char* p1;
+        const char* p2;
+        QVariant layout;
+        int ativo;
+        const char* mensagem; // empty: configured
+    } casos[] = {
+        {"", "", QVariant(), 0, "Atenção! Porta Impressora#1 não informada nos parâmetros da Estação de Trabalho BALANCA01"},
+        {"LPT1", "", QVariant(7), 1,
+         "Atenção! Porta Impressora#2 não informada nos parâmetros da Estação de Trabalho BALANCA01"},
+        {"LPT1", "LPT2", QVariant(), 1,
+         "É necessário informar o layout de etiqueta na aba \"Classificação Final\" no programa \"Parâmetros Compra "
+         "de Gado\" !"},
+        {"LPT1", "LPT2", QVariant(7), 0,
+         "O Layout (7) parametrizado na aba \"Classificação Final\" no programa \"Parâmetros Compra de Gado\", está "
+         "\"Inativo\" "},
+        {"LPT1", "LPT2", QVariant(7), 1, ""},
+    };
+    for (const Caso& c : casos) {
+        const auto recusa = regras::recusaImpressaoSimultanea(QString::fromUtf8(c.p1), QString::fromUtf8(c.p2),
+                                                              c.layout, c.ativo, pc);
+        EXPECT_EQ(recusa.value_or(QString()), QString::fromUtf8(c.mensagem));
+    }
+}
