@@ -4,7 +4,8 @@
 // in manual mode, on the demo plant alone and on the demo plant with a year of history before it
 // (1,500 head a day). The ratio year/empty shows what the history costs: near 1 when every
 // statement reaches its rows through an index. The fastest line in the world slaughters 1,106
-// head an hour: 3.3 s per animal.
+// head an hour: 3.3 s per animal. Beside the time, each run prints the statements and round trips
+// one carcass costs: on a server across the network every round trip adds its latency.
 //
 // The program makes its own databases on the server the PG* variables point at (scripts/bench
 // starts a private one). Settings:
@@ -54,6 +55,7 @@ struct Estacao
         tela = new TF_PesagemAbateDetalhe(lista.get());
         tela->DataAbateEcoTrace = QDateTime(lista->dataAbate(), QTime(0, 0));
         tela->show();
+        ativa();
         tela->CheckBox2->setChecked(false);
         tela->SpeedButton1Click();
         if (tela->Q_Principal->state() != db::RecordState::Insert)
@@ -65,6 +67,16 @@ struct Estacao
         setData_Base(&database);
         lista.reset();
         setData_Base(nullptr);
+    }
+
+    // The screen an operator works on is the active window: only then do its focus moves run the
+    // handlers they run on a desktop (leaving the species, entering the first weight).
+    void ativa()
+    {
+        QApplication::setActiveWindow(tela);
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() != tela)
+            throw std::runtime_error("the weighing screen did not become the active window");
     }
 
     void pesa(int banda, double valor)
@@ -95,8 +107,16 @@ void armazena(benchmark::State& state, const std::string& plant)
 {
     Estacao& e = *estacoes.at(plant);
     setData_Base(&e.database);
+    e.ativa();
+    const db::Traffic before = e.database.traffic();
     for (auto _ : state)
         e.carcaca();
+    // Per carcass: each round trip waits on the server, so on a remote server they add up.
+    const db::Traffic& after = e.database.traffic();
+    state.counters["statements"] =
+        benchmark::Counter(double(after.statements - before.statements), benchmark::Counter::kAvgIterations);
+    state.counters["round_trips"] =
+        benchmark::Counter(double(after.roundTrips - before.roundTrips), benchmark::Counter::kAvgIterations);
 }
 
 } // namespace

@@ -238,12 +238,14 @@ QDateTime parseTimestamp(const QByteArray& text, bool withZone)
 // whatever the server or the host configured. Only the output style changes: the order the host
 // types dates in (DMY, MDY) stays. Checked before every statement since the host shares the session.
 // Returns the style it replaced (empty when it changed nothing).
-QByteArray ensureIsoDates(PGconn* conn)
+QByteArray ensureIsoDates(PGconn* conn, Traffic& traffic)
 {
     const char* dateStyle = PQparameterStatus(conn, "DateStyle");
     if (!dateStyle || qstrncmp(dateStyle, "ISO", 3) == 0)
         return {};
     const QByteArray replaced(dateStyle);
+    ++traffic.statements;
+    ++traffic.roundTrips;
     PGresult* r = PQexec(conn, "SET DateStyle TO ISO");
     if (PQresultStatus(r) == PGRES_COMMAND_OK) {
         PQclear(r);
@@ -475,7 +477,7 @@ void Database::prepareSession()
 
 void Database::keepIsoDates()
 {
-    const QByteArray replaced = ensureIsoDates(conn_);
+    const QByteArray replaced = ensureIsoDates(conn_, traffic_);
     if (!replaced.isEmpty())
         hostDateStyle_ = replaced;
 }
@@ -486,6 +488,8 @@ void Database::restoreHostSession()
 {
     if (!hostDateStyle_.isEmpty()) {
         if (char* literal = PQescapeLiteral(conn_, hostDateStyle_.constData(), size_t(hostDateStyle_.size()))) {
+            ++traffic_.statements;
+            ++traffic_.roundTrips;
             PQclear(PQexec(conn_, (QByteArray("SET DateStyle TO ") + literal).constData()));
             PQfreemem(literal);
         }
@@ -560,6 +564,8 @@ Result Database::exec(const ParsedSql& sql, const std::vector<QVariant>& params)
         throw Error(msg("O comando tem %1 parâmetros e recebeu %2.").arg(sql.params.size()).arg(params.size()));
     keepIsoDates();
     const QByteArray text = sql.text.toUtf8();
+    ++traffic_.statements;
+    ++traffic_.roundTrips;
     PGresult* res;
     if (params.empty()) {
         // Without parameters several statements may be sent at once (schema scripts, fixtures).

@@ -49,6 +49,14 @@ private:
     PGresult* res_ = nullptr;
 };
 
+// What a connection has asked of the server: the statements it sent and the waits for an answer
+// they took (a script of several statements sent at once counts as one of each).
+struct Traffic
+{
+    long long statements = 0;
+    long long roundTrips = 0;
+};
+
 // The station's connection. It either attaches to a connection that somebody else opened (the
 // host's), which it never closes, or opens and owns its own.
 class Database : public QObject
@@ -90,6 +98,9 @@ public:
     // Closes every query open on this connection.
     void closeDataSets();
 
+    // Counted since the object was made, whatever connection it was on.
+    const Traffic& traffic() const { return traffic_; }
+
     // For the queries' own bookkeeping.
     void registerQuery(Query* q);
     void unregisterQuery(Query* q);
@@ -111,6 +122,7 @@ private:
     QByteArray hostDateStyle_;
     QStringList params_;
     std::vector<Query*> queries_;
+    Traffic traffic_;
 };
 
 // Runs a block in a transaction of its own unless one is already open; commits at the end,

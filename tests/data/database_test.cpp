@@ -1,4 +1,5 @@
 #include "data/database.h"
+#include "data/query.h"
 #include "support/test_db.h"
 
 #include <QDateTime>
@@ -107,6 +108,37 @@ TEST_F(DbTest, DatesParseWhateverTheSessionDateStyle)
     PQclear(PQexec(host, "SET DateStyle TO SQL, DMY"));
     EXPECT_EQ(attached.exec("SELECT '2024-12-31'::date").value(0, 0), QVariant(QDate(2024, 12, 31)));
     attached.close();
+    PQfinish(host);
+}
+
+TEST_F(DbTest, TrafficCountsEveryExchangeWithTheServer)
+{
+    // The date style the session starts with costs one SET at open, and one more each time the host
+    // changes it; a guard's transaction costs its BEGIN and COMMIT.
+    const QString conninfo = testDb->connectionString() + QStringLiteral(" options='-c DateStyle=German'");
+    PGconn* host = PQconnectdb(conninfo.toUtf8().constData());
+    ASSERT_EQ(PQstatus(host), CONNECTION_OK);
+    db::Database attached;
+    attached.attach(host);
+    EXPECT_EQ(attached.traffic().statements, 1);
+
+    attached.exec("SELECT $1::int", {QVariant(1)});
+    {
+        db::TransactionGuard guard(attached);
+        db::Query q(&attached);
+        q.setSql(QStringLiteral("SELECT :A::int"));
+        q.setParam(QStringLiteral("A"), 2);
+        q.open();
+        guard.commit();
+    }
+    EXPECT_EQ(attached.traffic().statements, 5);
+    PQclear(PQexec(host, "SET DateStyle TO SQL, DMY"));
+    attached.exec("SELECT 1");
+    EXPECT_EQ(attached.traffic().statements, 7);
+    EXPECT_EQ(attached.traffic().roundTrips, 7);
+
+    attached.close(); // gives the host its date style back
+    EXPECT_EQ(attached.traffic().statements, 8);
     PQfinish(host);
 }
 
