@@ -31,15 +31,21 @@ void TF_PesagemAbateDetalhe::AtualizaParametrosPesagem(bool atualizarTara)
     const QVariant grupo = Q_Especie->isOpen() && !Q_Especie->isEmpty()
                                ? Q_Especie->field(QStringLiteral("id_grupo_especie")).value()
                                : QVariant();
-    {
-        // Inside a weighing's transaction a failure must not leave it aborted.
-        db::TransactionGuard transacao(Data_Base());
+    auto leTara = [&] {
         qryTaraGrupoEspecie->close();
         qryTaraGrupoEspecie->setParam(QStringLiteral("id_grupo_especie"),
                                       grupo.isNull() ? QVariant() : QVariant(grupo.toLongLong()));
         qryTaraGrupoEspecie->setParam(QStringLiteral("codigo_empresa"), codigoEmpresa());
         qryTaraGrupoEspecie->open();
+    };
+    if (Data_Base().inTransaction()) {
+        // Inside a transaction (the host's) a failure must not leave it aborted: a savepoint.
+        db::TransactionGuard transacao(Data_Base());
+        leTara();
         transacao.commit();
+    } else {
+        // One read on an idle connection needs no transaction of its own.
+        leTara();
     }
     // The species group's own tare wins over a typed one.
     if (!qryTaraGrupoEspecie->isEmpty())
