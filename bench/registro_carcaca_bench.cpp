@@ -53,6 +53,7 @@ struct Estacao
         if (!lista->Q_PesagemCarcaca->locate(QStringLiteral("NUMERO_LOTE"), QStringLiteral("104")))
             throw std::runtime_error("lot 104 is not in the lot list");
         tela = new TF_PesagemAbateDetalhe(lista.get());
+        tela->setContextoLote(lista->contextoLote());
         tela->DataAbateEcoTrace = QDateTime(lista->dataAbate(), QTime(0, 0));
         tela->show();
         ativa();

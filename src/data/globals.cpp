@@ -6,6 +6,7 @@
 #include "data/query.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QtEndian>

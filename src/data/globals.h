@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+
+// The data layer links Qt Gui privately: a caller of LogotipoEmpresa includes <QImage> itself.
+class QImage;
 
 namespace db {
 class Query;

@@ -3,7 +3,6 @@
 #include "devices/device_link.h"
 #include "devices/port_resolver.h"
 #include "devices/ports_log.h"
-#include "screens/base/dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,16 +24,6 @@ QString sectionOf(const QSerialPort& port)
 {
     const QString name = port.objectName().trimmed();
     return name.isEmpty() ? QStringLiteral("ComPort") : name;
-}
-
-QString tituloAdvertencia()
-{
-    return QCoreApplication::translate("Rotinas", ".:: Advertência ::.");
-}
-
-void advertencia(const QString& texto)
-{
-    dialogs::message(texto, dialogs::Icon::Warning, dialogs::Button::Ok, tituloAdvertencia());
 }
 
 QString portaIndisponivel(const QString& porta)
@@ -104,7 +93,7 @@ void closeSocket(QTcpSocket& socket)
     socket.abort();
 }
 
-bool openSerial(QSerialPort& port, const TParametrizacaoPeriferico& p)
+station::ResultadoPorta openSerial(QSerialPort& port, const TParametrizacaoPeriferico& p)
 {
     if (p.Parametrizado) {
         station::SerialSettings::scale(p).applyTo(port);
@@ -112,21 +101,19 @@ bool openSerial(QSerialPort& port, const TParametrizacaoPeriferico& p)
         station::loadPortSettings(port, QString(), station::kPortIni);
     }
     if (p.PortaComunicacao.isEmpty())
-        return false;
-    if (!PortaSerialExiste(p.PortaComunicacao)) {
-        advertencia(portaIndisponivel(p.PortaComunicacao));
-        return false;
-    }
+        return {};
+    if (!PortaSerialExiste(p.PortaComunicacao))
+        return {false, portaIndisponivel(p.PortaComunicacao)};
     if (!port.open(QIODevice::ReadWrite)) {
         qCWarning(lcPorts) << "could not open" << p.PortaComunicacao << ":" << port.errorString();
-        return false;
+        return {};
     }
     port.clear(QSerialPort::AllDirections);
     qCInfo(lcPorts) << "opened" << p.PortaComunicacao << "at" << port.baudRate();
-    return true;
+    return {true, QString()};
 }
 
-bool openSocket(QTcpSocket& socket, const TParametrizacaoPeriferico& p)
+station::ResultadoPorta openSocket(QTcpSocket& socket, const TParametrizacaoPeriferico& p)
 {
     closeSocket(socket);
     const QString host = p.balancaIP.trimmed();
@@ -145,11 +132,10 @@ bool openSocket(QTcpSocket& socket, const TParametrizacaoPeriferico& p)
             erro = socket.errorString();
     }
     if (erro.isEmpty())
-        return true;
-    advertencia(QCoreApplication::translate("Rotinas", "Não foi possível abrir a porta de comunicação") +
-                QLatin1Char(' ') + QLatin1Char('"') + host + QLatin1Char(':') + QString::number(port) +
-                QLatin1Char('\r') + erro);
-    return false;
+        return {true, QString()};
+    return {false, QCoreApplication::translate("Rotinas", "Não foi possível abrir a porta de comunicação") +
+                       QLatin1Char(' ') + QLatin1Char('"') + host + QLatin1Char(':') + QString::number(port) +
+                       QLatin1Char('\r') + erro};
 }
 
 } // namespace
@@ -315,16 +301,15 @@ bool PortaSerialExiste(const QString& porta)
     return true;
 }
 
-bool AbrePortaComunicacao(QObject* componente, const TParametrizacaoPeriferico& parametro)
+station::ResultadoPorta station::abrePortaComunicacao(QObject* componente, const TParametrizacaoPeriferico& parametro)
 {
     FechaPortaComunicacao(componente);
     if (auto* serial = qobject_cast<QSerialPort*>(componente))
         return openSerial(*serial, parametro);
     if (auto* socket = qobject_cast<QTcpSocket*>(componente))
         return openSocket(*socket, parametro);
-    advertencia(QCoreApplication::translate("Rotinas", "Dispositivo desconhecido.") + QLatin1Char('\r') +
-                QCoreApplication::translate("Rotinas", "Entre em contato com o suporte técnico!"));
-    return false;
+    return {false, QCoreApplication::translate("Rotinas", "Dispositivo desconhecido.") + QLatin1Char('\r') +
+                       QCoreApplication::translate("Rotinas", "Entre em contato com o suporte técnico!")};
 }
 
 void FechaPortaComunicacao(QObject* componente)
@@ -340,7 +325,7 @@ void GravaConfiguracaoPorta(const QSerialPort& porta, const QString& pasta, cons
     station::storePortSettings(porta, pasta, arquivo);
 }
 
-bool VerificaConexaoSocket(QTcpSocket& cliente)
+station::ResultadoPorta station::verificaConexaoSocket(QTcpSocket& cliente)
 {
     for (int i = 0; i < 2 && cliente.state() != QAbstractSocket::ConnectedState; ++i) {
         // A blocking wait on the socket alone: no other event runs meanwhile.
@@ -348,10 +333,14 @@ bool VerificaConexaoSocket(QTcpSocket& cliente)
             cliente.waitForConnected(300);
     }
     if (cliente.state() == QAbstractSocket::ConnectedState)
-        return true;
-    advertencia(QCoreApplication::translate("Rotinas", "Porta de Comunicação parametrizada") + QLatin1Char(' ') +
-                QLatin1Char('"') + station::socketHost(cliente) + QLatin1Char(':') +
-                QString::number(station::socketPort(cliente)) + QLatin1Char('"') + QLatin1Char(' ') +
-                QCoreApplication::translate("Rotinas", "não existe ou está indisponível."));
-    return false;
+        return {true, QString()};
+    return {false, QCoreApplication::translate("Rotinas", "Porta de Comunicação parametrizada") + QLatin1Char(' ') +
+                       QLatin1Char('"') + station::socketHost(cliente) + QLatin1Char(':') +
+                       QString::number(station::socketPort(cliente)) + QLatin1Char('"') + QLatin1Char(' ') +
+                       QCoreApplication::translate("Rotinas", "não existe ou está indisponível.")};
+}
+
+QString station::tituloAdvertenciaPorta()
+{
+    return QCoreApplication::translate("Rotinas", ".:: Advertência ::.");
 }

@@ -11,8 +11,8 @@ class QObject;
 class QTcpSocket;
 
 // The routines that open and close the station's device ports from its peripheral settings, and
-// the port settings files. User-interface thread only. Every failure ends in a warning box or is
-// ignored (and logged); none is raised to the caller.
+// the port settings files. User-interface thread only. A failure comes back with the warning the
+// operator must see (the calling screen shows it) or is ignored (and logged); none is raised.
 //
 // Port settings files ("PORT.INI", "PORT_PESAGEM.INI", "PORT_LEITOR.INI") live in PastaPadrao():
 // the working folder of a host is no place for them. Each port component keeps its own section,
@@ -61,9 +61,29 @@ QString stationPortName(const QSerialPort& port);
 bool storePortSettings(const QSerialPort& port, const QString& folder, const QString& fileName);
 bool loadPortSettings(QSerialPort& port, const QString& folder, const QString& fileName);
 
-// The host and port AbrePortaComunicacao last aimed a TCP client at (for the connection warning).
+// The host and port abrePortaComunicacao last aimed a TCP client at (for the connection warning).
 QString socketHost(const QTcpSocket& client);
 int socketPort(const QTcpSocket& client);
+
+// Whether a port opened (or connected) and, when it did not, the warning for the operator; empty
+// when there is nothing to tell (the failure was only logged).
+struct ResultadoPorta
+{
+    bool ok = false;
+    QString aviso;
+};
+// The title of those warnings.
+QString tituloAdvertenciaPorta();
+
+// Opens a port component from the settings: a QSerialPort from the scale fields (whichever port it
+// is), a QTcpSocket on balancaIP:balancaIpPorta. The component is closed first. For a serial port,
+// ok when it opened; for a TCP client, ok when the connection is under way (it completes
+// asynchronously: verificaConexaoSocket waits for it). Any other component is an unknown device.
+ResultadoPorta abrePortaComunicacao(QObject* componente, const TParametrizacaoPeriferico& parametro);
+
+// Gives a TCP client up to twice 300 ms to connect; the warning names host and port when it is not
+// connected.
+ResultadoPorta verificaConexaoSocket(QTcpSocket& cliente);
 
 } // namespace station
 
@@ -76,19 +96,9 @@ QString PastaPadrao();
 // holds it. The port is closed again.
 bool PortaSerialExiste(const QString& porta);
 
-// Opens a port component from the settings: a QSerialPort from the scale fields (whichever port it
-// is), a QTcpSocket on balancaIP:balancaIpPorta. The component is closed first. For a serial port,
-// true when it opened; for a TCP client, true when the connection is under way (it completes
-// asynchronously: VerificaConexaoSocket waits for it). Anything else: a warning, false.
-bool AbrePortaComunicacao(QObject* componente, const TParametrizacaoPeriferico& parametro);
-
 // Closes a port component: an open serial port stores its settings in PORT.INI of PastaPadrao,
 // has its buffers cleared and is closed (even when storing fails); an active TCP client is closed.
 void FechaPortaComunicacao(QObject* componente);
 
 // Stores a serial port's settings in a file of the folder (empty = PastaPadrao). Errors are ignored.
 void GravaConfiguracaoPorta(const QSerialPort& porta, const QString& pasta, const QString& arquivo);
-
-// Gives a TCP client up to twice 300 ms to connect, letting events run after each wait. False, after
-// a warning naming host and port, when it is not connected.
-bool VerificaConexaoSocket(QTcpSocket& cliente);

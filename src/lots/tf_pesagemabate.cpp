@@ -117,6 +117,18 @@ QDate TF_PesagemAbate::dataAbate() const
     return AdrockDateTimeEdit1->date();
 }
 
+LoteContexto TF_PesagemAbate::contextoLote() const
+{
+    LoteContexto contexto;
+    contexto.lote = LoteContexto::Linha::atual(*Q_PesagemCarcaca);
+    contexto.linha = LoteContexto::Linha::atual(*Q_Empresa);
+    contexto.dataAbate = dataAbate();
+    contexto.nomeEstacao = ComputerName;
+    if (Q_Parametro_Balanca->isOpen() && !Q_Parametro_Balanca->isEmpty())
+        contexto.parametroBalanca = LinhaParametroBalanca::fromQuery(*Q_Parametro_Balanca);
+    return contexto;
+}
+
 void TF_PesagemAbate::selecionaLinha(int row)
 {
     if (Q_Empresa->isEmpty())
@@ -280,6 +292,7 @@ void TF_PesagemAbate::AbreDetalhe()
 void TF_PesagemAbate::abreDetalhe()
 {
     auto detalhe = std::make_unique<TF_PesagemAbateDetalhe>(this);
+    detalhe->setContextoLote(contextoLote());
     detalhe->setWindowState(Qt::WindowMaximized);
     detalhe->VerificaTerminalDIF = VerificaEstacaoDIF() == 1;
     detalhe->DataAbateEcoTrace = QDateTime(dataAbate(), QTime(0, 0));

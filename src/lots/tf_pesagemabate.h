@@ -2,6 +2,7 @@
 
 #include "lots/lot_rules.h"
 #include "lots/tcf_pesagemabate.h"
+#include "weighing/lote_contexto.h"
 
 #include <QDate>
 #include <QPointer>
@@ -12,8 +13,8 @@ class tKorbanelApi;
 
 // The slaughter-lot list of a day and a production line: the lots coloured by weighing progress,
 // the weighing screen of the selected lot, and the closing and re-opening of a lot's weighing.
-// Its queries are the weighing screen's source for the current lot, company, line, station and
-// date. There is at most one at a time (F_PesagemAbate).
+// It hands the weighing screen the current lot, company, line, station and date in a lot context.
+// There is at most one at a time (F_PesagemAbate).
 class TF_PesagemAbate : public TCF_PesagemAbate
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     // The selected line's company (0 without a line) and the list's slaughter date.
     int codigoEmpresa() const;
     QDate dataAbate() const;
+    // What the weighing screen of the current lot reads of the list.
+    LoteContexto contextoLote() const;
 
     // Events.
     void B_LocalizaClick() override;

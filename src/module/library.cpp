@@ -6,11 +6,11 @@
 #include "data/date_format.h"
 #include "data/globals.h"
 #include "data/guard.h"
-#include "data/tf_erro.h"
 #include "lots/tf_pesagemabate.h"
 #include "module/application.h"
-#include "screens/base/lookup_dialogs.h"
 #include "screens/base/dialogs.h"
+#include "screens/base/lookup_dialogs.h"
+#include "screens/base/tf_erro.h"
 
 #include <QApplication>
 #include <QLoggingCategory>

@@ -7,7 +7,6 @@
 #include "data/number_format.h"
 #include "data/query.h"
 #include "devices/portas.h"
-#include "lots/tf_pesagemabate.h"
 #include "screens/base/dialogs.h"
 #include "screens/base/mensagem_padrao.h"
 #include "screens/base/num_edit.h"
@@ -93,13 +92,6 @@ void TF_PesagemAbateDetalhe::retranslateUi()
 // ---- lot list values ----
 
 namespace {
-TF_PesagemAbate* listaDeLotes(const QWidget* tela)
-{
-    if (auto* lista = qobject_cast<TF_PesagemAbate*>(tela->parentWidget()))
-        return lista;
-    return F_PesagemAbate.data();
-}
-
 QVariant valorCorrente(db::Query* query, const QString& campo)
 {
     if (!query || !query->isOpen() || query->isEmpty() || !query->hasField(campo))
@@ -110,14 +102,12 @@ QVariant valorCorrente(db::Query* query, const QString& campo)
 
 QVariant TF_PesagemAbateDetalhe::valorLote(const QString& campo) const
 {
-    TF_PesagemAbate* lista = listaDeLotes(this);
-    return lista ? valorCorrente(lista->Q_PesagemCarcaca, campo) : QVariant();
+    return contexto_ ? contexto_->lote.valor(campo) : QVariant();
 }
 
 QVariant TF_PesagemAbateDetalhe::valorLinha(const QString& campo) const
 {
-    TF_PesagemAbate* lista = listaDeLotes(this);
-    return lista ? valorCorrente(lista->Q_Empresa, campo) : QVariant();
+    return contexto_ ? contexto_->linha.valor(campo) : QVariant();
 }
 
 qlonglong TF_PesagemAbateDetalhe::idLote() const
@@ -132,14 +122,12 @@ int TF_PesagemAbateDetalhe::codigoEmpresa() const
 
 QDate TF_PesagemAbateDetalhe::dataAbate() const
 {
-    TF_PesagemAbate* lista = listaDeLotes(this);
-    return lista ? lista->dataAbate() : DataAbateEcoTrace.date();
+    return contexto_ ? contexto_->dataAbate : DataAbateEcoTrace.date();
 }
 
 QString TF_PesagemAbateDetalhe::nomeEstacao() const
 {
-    TF_PesagemAbate* lista = listaDeLotes(this);
-    return lista ? lista->ComputerName : NomeEstacao();
+    return contexto_ ? contexto_->nomeEstacao : NomeEstacao();
 }
 
 QVariant TF_PesagemAbateDetalhe::parametro(const QString& campo) const
@@ -436,9 +424,7 @@ void TF_PesagemAbateDetalhe::SpeedButton3Click()
     if (dialogs::exec(dialogo) == QDialog::Accepted) {
         Ciclo->usaPortaSerial(dialogo.settings());
         // Without a scale row in the database the settings chosen here are the station's own.
-        TF_PesagemAbate* lista = listaDeLotes(this);
-        const bool temLinha = lista && lista->Q_Parametro_Balanca->isOpen() && !lista->Q_Parametro_Balanca->isEmpty();
-        if (!temLinha)
+        if (!contexto_ || !contexto_->parametroBalanca)
             station::storePortSettings(*ComPort, QString(), station::kPortPesagemIni);
     }
     pausa_leitura = true;

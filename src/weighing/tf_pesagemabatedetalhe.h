@@ -3,6 +3,7 @@
 #include "devices/decimal.h"
 #include "devices/packet_splitter.h"
 #include "devices/parametrizacao_periferico.h"
+#include "weighing/lote_contexto.h"
 #include "weighing/tcf_pesagemabatedetalhe.h"
 #include "weighing/passo_pesagem.h"
 
@@ -34,10 +35,10 @@ class QTcpSocket;
 class QTimer;
 class QLineEdit;
 class CicloPesagem;
-class TF_PesagemAbate;
 
 // The weighing screen of the lot list's current lot, shown maximised and modally by the list. The
-// lot, its company and line, the slaughter date and the station name always come from the list.
+// lot, its company and line, the slaughter date and the station name come from the list, in the
+// lot context it hands over before showing the screen.
 //
 // The lifecycle is in tf_pesagemabatedetalhe.cpp, the parameters in weighing_parametros.cpp, the
 // summaries in weighing_resumos.cpp and the steps of other features in weighing_ganchos.cpp.
@@ -49,6 +50,7 @@ public:
     ~TF_PesagemAbateDetalhe() override;
 
     // Properties given by the lot list.
+    void setContextoLote(LoteContexto contexto) { contexto_ = std::move(contexto); }
     bool VerificaTerminalDIF = false; // the station is a "DIF" terminal
     QDateTime DataAbateEcoTrace;      // the slaughter date
     int CarcacaSelecionada = 0;
@@ -131,7 +133,7 @@ public:
 
     // The lot header from the lot list's current row.
     void AtualizaCabecalhoLote();
-    // The lot list's values for the current lot.
+    // The lot list's values for the current lot (null without a list).
     QVariant valorLote(const QString& campo) const;
     QVariant valorLinha(const QString& campo) const;
     qlonglong idLote() const;
@@ -328,7 +330,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    friend class TF_PesagemAbate;
     void FormCreate();
     void FormDestroy();
     // The closing steps after the close question (FormClose's body).
@@ -364,4 +365,5 @@ private:
     // The separators in force before this screen set its own; restored when it goes.
     std::optional<std::pair<QChar, QChar>> separadoresAnteriores_;
     bool fechado_ = false;
+    std::optional<LoteContexto> contexto_; // none when shown without a lot list
 };

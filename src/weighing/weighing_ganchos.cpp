@@ -2,7 +2,6 @@
 // cycle, classification and addressing, labels, the tape report and traceability. Each does here
 // what its feature does when it is not configured, so the screen runs whole without them.
 #include "data/query.h"
-#include "lots/tf_pesagemabate.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
@@ -10,11 +9,8 @@ void TF_PesagemAbateDetalhe::ConfiguraBalanca()
 {
     // The model routines and the serial link read the station's scale row of the lot list.
     LinhaParametroBalanca linha;
-    TF_PesagemAbate* lista = qobject_cast<TF_PesagemAbate*>(parentWidget());
-    if (!lista)
-        lista = F_PesagemAbate.data();
-    if (lista && lista->Q_Parametro_Balanca->isOpen() && !lista->Q_Parametro_Balanca->isEmpty())
-        linha = LinhaParametroBalanca::fromQuery(*lista->Q_Parametro_Balanca);
+    if (contexto_ && contexto_->parametroBalanca)
+        linha = *contexto_->parametroBalanca;
     Ciclo->ConfiguraBalanca(parametroPeriferico, linha, parametroInteiro(QStringLiteral("aguarda_estabilizacao")));
 }
 

@@ -2,10 +2,10 @@
 #include "data/database.h"
 #include "data/guard.h"
 #include "data/query.h"
-#include "data/relatorio_inconsistencias.h"
-#include "data/tf_erro.h"
-#include "data/tf_processarcontabilizacaoinconsistencia.h"
 #include "library_fixture.h"
+#include "screens/base/relatorio_inconsistencias.h"
+#include "screens/base/tf_erro.h"
+#include "screens/base/tf_processarcontabilizacaoinconsistencia.h"
 
 #include <QAction>
 #include <QClipboard>

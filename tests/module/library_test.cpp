@@ -4,9 +4,9 @@
 #include "data/globals.h"
 #include "data/guard.h"
 #include "data/query.h"
-#include "data/tf_erro.h"
 #include "library_fixture.h"
 #include "lots/tf_pesagemabate.h"
+#include "screens/base/tf_erro.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "data/language.h"
 #include "devices/portas.h"
 #include "port_fixture.h"
+#include "screens/base/aviso_porta.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -255,6 +256,28 @@ TEST_F(PortasTest, AnythingButASerialPortOrATcpClientIsAnUnknownDevice)
     expectOneWarning(QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
     FechaPortaComunicacao(&timer); // nothing to close
     FechaPortaComunicacao(nullptr);
+}
+
+TEST_F(PortasTest, ThePortRoutinesShowNothingThemselvesAndHandTheWarningBack)
+{
+    QTimer timer;
+    const station::ResultadoPorta desconhecido = station::abrePortaComunicacao(&timer, TParametrizacaoPeriferico{});
+    EXPECT_FALSE(desconhecido.ok);
+    EXPECT_EQ(desconhecido.aviso, QStringLiteral("Dispositivo desconhecido.\rEntre em contato com o suporte técnico!"));
+
+    QTcpSocket client;
+    const station::ResultadoPorta semEndereco = station::abrePortaComunicacao(&client, balancaTcp(QString(), 4001));
+    EXPECT_FALSE(semEndereco.ok);
+    EXPECT_EQ(
+        semEndereco.aviso,
+        QStringLiteral("Não foi possível abrir a porta de comunicação \":4001\rEndereço da balança não informado."));
+
+    // A port that is simply not set up fails without a word.
+    QSerialPort comPort;
+    const station::ResultadoPorta semPorta = station::abrePortaComunicacao(&comPort, balancaSerial(QString()));
+    EXPECT_FALSE(semPorta.ok);
+    EXPECT_TRUE(semPorta.aviso.isEmpty());
+    EXPECT_TRUE(dialogs->requests().isEmpty());
 }
 
 TEST_F(PortasTest, WarningsFollowTheStationsLanguage)

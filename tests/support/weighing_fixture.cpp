@@ -85,6 +85,7 @@ TF_PesagemAbateDetalhe& WeighingTest::showScreen(const QString& numeroLote)
 {
     showList(numeroLote);
     screen = new TF_PesagemAbateDetalhe(list.get());
+    screen->setContextoLote(list->contextoLote());
     screen->VerificaTerminalDIF = list->VerificaEstacaoDIF() == 1;
     screen->DataAbateEcoTrace = QDateTime(list->dataAbate(), QTime(0, 0));
     screen->show();

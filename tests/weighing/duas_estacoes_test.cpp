@@ -206,6 +206,7 @@ TEST(SecondStation, WeighsFromItsOwnIndicator)
                              .value(0, 0)
                              .toInt();
         auto* t = new TF_PesagemAbateDetalhe(&lista);
+        t->setContextoLote(lista.contextoLote());
         t->VerificaTerminalDIF = lista.VerificaEstacaoDIF() == 1;
         t->DataAbateEcoTrace = QDateTime(lista.dataAbate(), QTime(0, 0));
         t->show();

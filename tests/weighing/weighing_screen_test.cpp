@@ -1,3 +1,4 @@
+#include "data/globals.h"
 #include "data/number_format.h"
 #include "data/query.h"
 #include "data/query_model.h"
@@ -275,6 +276,37 @@ TEST_F(WeighingTest, DetalhesOnTheLotListOpensTheScreenForTheSelectedLot)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lista.Q_PesagemCarcaca->isOpen());
+}
+
+TEST_F(WeighingTest, TheScreenKeepsTheLotItWasOpenedWithWhateverTheListDoesAfterwards)
+{
+    TF_PesagemAbateDetalhe& tela = showScreen(QStringLiteral("103"));
+    const QString cabecas = db::valueText(list->Q_PesagemCarcaca->field(QStringLiteral("Cabeças")).value());
+    const int empresa = list->codigoEmpresa();
+    ASSERT_TRUE(list->Q_PesagemCarcaca->locate(QStringLiteral("NUMERO_LOTE"), QStringLiteral("104")));
+    list->Q_PesagemCarcaca->close();
+    list->Q_Empresa->close();
+
+    EXPECT_EQ(tela.idLote(), lotId(QStringLiteral("103")));
+    EXPECT_EQ(db::valueText(tela.valorLote(QStringLiteral("numero_lote"))), QStringLiteral("103"));
+    EXPECT_EQ(tela.codigoEmpresa(), empresa);
+    EXPECT_FALSE(tela.valorLote(QStringLiteral("no_such_field")).isValid());
+    // The summaries read the lot's heads and line again.
+    tela.AtualizaGrids();
+    EXPECT_EQ(tela.DBTextCabecas->text(), cabecas);
+    EXPECT_FALSE(tela.DBTextCabecasDia->text().isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(WeighingTest, WithoutALotListTheScreenHasNoLotAndTheDateItWasGiven)
+{
+    TF_PesagemAbateDetalhe tela;
+    tela.DataAbateEcoTrace = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+    EXPECT_EQ(tela.idLote(), 0);
+    EXPECT_EQ(tela.codigoEmpresa(), 0);
+    EXPECT_FALSE(tela.valorLote(QStringLiteral("Lote")).isValid());
+    EXPECT_EQ(tela.dataAbate(), QDate(2024, 3, 5));
+    EXPECT_EQ(tela.nomeEstacao(), NomeEstacao());
 }
 
 namespace {

@@ -1,11 +1,11 @@
-#include "data/tf_erro.h"
+#include "screens/base/tf_erro.h"
 
 #include "data/data_base.h"
 #include "data/database.h"
 #include "data/datamodule.h"
 #include "data/query.h"
-#include "data/tf_processarcontabilizacaoinconsistencia.h"
 #include "screens/base/dialogs.h"
+#include "screens/base/tf_processarcontabilizacaoinconsistencia.h"
 
 #include <QAction>
 #include <QApplication>

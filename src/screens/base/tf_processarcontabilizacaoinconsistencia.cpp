@@ -1,13 +1,13 @@
-#include "data/tf_processarcontabilizacaoinconsistencia.h"
+#include "screens/base/tf_processarcontabilizacaoinconsistencia.h"
 
 #include "data/data_base.h"
 #include "data/globals.h"
 #include "data/guard.h"
+#include "data/number_format.h"
 #include "data/query.h"
 #include "data/query_model.h"
-#include "data/relatorio_inconsistencias.h"
 #include "screens/base/dialogs.h"
-#include "data/number_format.h"
+#include "screens/base/relatorio_inconsistencias.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "data/relatorio_inconsistencias.h"
+#include "screens/base/relatorio_inconsistencias.h"
 
 #include <QCoreApplication>
 #include <QFont>
