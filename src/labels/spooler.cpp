@@ -78,8 +78,9 @@ void imprimeRawSpooler(EscolhaImpressora escolha, const QString& nome, const QBy
                              .arg(impressora, ultimoErroCups()));
     };
 
-    char resource[256];
-    r.http = cupsConnectDest(dest, CUPS_DEST_FLAGS_NONE, 5000, nullptr, resource, sizeof resource, nullptr, nullptr);
+    // The station's own spooler (cupsServer(): CUPS_SERVER, client.conf or the local one), with a
+    // connect time-out.
+    r.http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
     if (!r.http)
         throw falha("connect");
     // A spooler that stops answering must not hang the line either.
