@@ -74,21 +74,24 @@ bool ImprimeEtiquetaZPL(TParametrosEtiquetaList* parametros, const QString& port
     const QString res = resolucao.isEmpty() ? resolucaoEstacao() : resolucao;
     const QString id = idTexto(idLayout);
 
-    db::Result layout = base.exec(QStringLiteral("SELECT sql, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi "
-                                                 "FROM vegra_ven.layout_exp WHERE id_layout_exp = $1 AND novo_layout = 1"),
-                                  {idLayout});
+    db::Result layout =
+        base.exec(QStringLiteral("SELECT sql, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi "
+                                 "FROM vegra_ven.layout_exp WHERE id_layout_exp = $1 AND novo_layout = 1"),
+                  {idLayout});
     if (layout.rowCount() == 0)
         throw db::Error(QStringLiteral("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(id));
     const QString sqlLayout = QString::fromUtf8(layout.text(0, 0));
     if (sqlLayout.trimmed().isEmpty())
-        throw db::Error(QStringLiteral("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
+        throw db::Error(
+            QStringLiteral("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
     QString modelo;
     const int colunaModelo = res == u"1" ? 1 : res == u"2" ? 2 : res == u"3" ? 3 : 0;
     if (colunaModelo > 0) {
         modelo = QString::fromUtf8(layout.text(0, colunaModelo));
         if (modelo.trimmed().isEmpty())
-            throw db::Error(QStringLiteral("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
-                                .arg(dpiDaResolucao(res), id));
+            throw db::Error(
+                QStringLiteral("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+                    .arg(dpiDaResolucao(res), id));
     }
 
     const QString sqlDados = sql.isEmpty() ? sqlLayout : sql;
@@ -98,7 +101,8 @@ bool ImprimeEtiquetaZPL(TParametrosEtiquetaList* parametros, const QString& port
         const TParametrosEtiqueta* p = parametros ? parametros->GetParam(nome) : nullptr;
         if (!p)
             throw db::Error(
-                QStringLiteral("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
+                QStringLiteral(
+                    "Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
                     .arg(nome, id));
         QVariant valor;
         if (!converteParametro(p->valor, p->tipoDados, &valor))

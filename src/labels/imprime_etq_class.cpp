@@ -72,13 +72,12 @@ QString sqlDasPecas(const QString& sqlLayout, const QString& pecas)
 
 TImprimeEtqClass::TImprimeEtqClass(const QString& sDatabaseEtiquetas)
     : relogio([] { return QDateTime::currentDateTime(); }), FDataBaseImpressaoEtiqueta(sDatabaseEtiquetas)
-{
-}
+{}
 
 void TImprimeEtqClass::imprimirEtiquetas(const QString& pCodigoBarras, bool, int, const QString& pPorta, qint16 pbanda)
 {
-    db::Result r = Data_Base().exec(QStringLiteral("SELECT sql FROM vegra_ven.layout_exp WHERE id_layout_exp = $1"),
-                                    {IDLayout});
+    db::Result r =
+        Data_Base().exec(QStringLiteral("SELECT sql FROM vegra_ven.layout_exp WHERE id_layout_exp = $1"), {IDLayout});
     const QString sql = r.rowCount() > 0 ? QString::fromUtf8(r.text(0, 0)) : QString();
     for (int i = 0; i < 2; ++i) {
         const Configuracao& cfg = Configuracoes[i];
@@ -109,10 +108,11 @@ bool TImprimeEtqClass::imprimirEtiqueta(TEtiqueta etiqueta)
 {
     db::Database& base = Data_Base();
     const QString id = db::valueText(etiqueta.idLayoutImpressao);
-    db::Result r = base.exec(QStringLiteral("SELECT id_layout_exp, descricao, prefixo, extensao, tipo, id_idioma, sql, ativo, "
-                                            "coalesce(novo_layout, 0) AS novo_layout "
-                                            "FROM vegra_ven.layout_exp WHERE id_layout_exp = $1"),
-                             {etiqueta.idLayoutImpressao});
+    db::Result r =
+        base.exec(QStringLiteral("SELECT id_layout_exp, descricao, prefixo, extensao, tipo, id_idioma, sql, ativo, "
+                                 "coalesce(novo_layout, 0) AS novo_layout "
+                                 "FROM vegra_ven.layout_exp WHERE id_layout_exp = $1"),
+                  {etiqueta.idLayoutImpressao});
     if (r.rowCount() == 0) {
         dialogs::warning(QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(id));
         throw db::SilentAbort();
@@ -130,7 +130,7 @@ bool TImprimeEtqClass::imprimirEtiqueta(TEtiqueta etiqueta)
             throw;
         } catch (const std::exception& e) {
             const QString texto = dynamic_cast<const db::Error*>(&e) ? static_cast<const db::Error&>(e).message()
-                                                                      : QString::fromUtf8(e.what());
+                                                                     : QString::fromUtf8(e.what());
             dialogs::error(QStringLiteral("Erro ao Imprimir Etiqueta ") + texto);
             return false;
         }
@@ -149,7 +149,8 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
         spool.arquivo = station::criaArquivoSpool(etiqueta.numeroCaixa, relogio);
 
         if (!layout[cAtivo].isNull() && layout[cAtivo].toDouble() == 0) {
-            dialogs::warning(QStringLiteral("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id));
+            dialogs::warning(
+                QStringLiteral("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id));
             throw db::Error(AbandonoImpressao::texto());
         }
 
@@ -163,11 +164,12 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
         abreSomenteLeitura(dados);
 
         db::Result campos = base.exec(
-            QStringLiteral("SELECT r.ordem AS ordem_registro, l.id_layout_exp_campo, l.id_layout_exp_registro, l.ordem, l.tipo, "
-                           "l.formato, l.tamanho, l.conteudo, l.nome, l.elimina_espaco_vazio, r.fixo "
-                           "FROM vegra_ven.layout_exp_campo l "
-                           "JOIN vegra_ven.layout_exp_registro r ON r.id_layout_exp_registro = l.id_layout_exp_registro "
-                           "WHERE r.id_layout_exp = $1 ORDER BY r.ordem, l.ordem"),
+            QStringLiteral(
+                "SELECT r.ordem AS ordem_registro, l.id_layout_exp_campo, l.id_layout_exp_registro, l.ordem, l.tipo, "
+                "l.formato, l.tamanho, l.conteudo, l.nome, l.elimina_espaco_vazio, r.fixo "
+                "FROM vegra_ven.layout_exp_campo l "
+                "JOIN vegra_ven.layout_exp_registro r ON r.id_layout_exp_registro = l.id_layout_exp_registro "
+                "WHERE r.id_layout_exp = $1 ORDER BY r.ordem, l.ordem"),
             {etiqueta.idLayoutImpressao});
         QStringList expressoes, aliases;
         for (int row = 0; row < campos.rowCount(); ++row) {
@@ -183,8 +185,8 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
                 Impressaodll = true;
             const int c = dados.fieldIndex(campo.conteudo.trimmed());
             const QString coluna = c >= 0 ? dados.columns()[size_t(c)].name : QString();
-            const TipoColunaLayout tipo = c >= 0 ? tipoColunaLayout(dados.columns()[size_t(c)].typeOid)
-                                                 : TipoColunaLayout::Outro;
+            const TipoColunaLayout tipo =
+                c >= 0 ? tipoColunaLayout(dados.columns()[size_t(c)].typeOid) : TipoColunaLayout::Outro;
             aliases << aliasCampo(campo);
             const QString expr = MontaColunaLayout(campo, coluna, tipo, QStringLiteral("%ALIAS%"));
             if (expr.isEmpty())
@@ -203,7 +205,8 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
         abreSomenteLeitura(combinada);
 
         if (combinada.isEmpty()) {
-            QString texto = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ").arg(id);
+            QString texto =
+                QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ").arg(id);
             const QStringList nomes = parametrosDeclarados(sqlDados);
             for (const QString& nome : nomes)
                 texto += nome + QStringLiteral(" = ") + db::valueText(dados.param(nome)) + QLatin1Char('\r');
@@ -212,7 +215,8 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
         } else if (!Impressaodll) {
             QFile arquivo(spool.arquivo);
             if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
-                throw db::Error(QStringLiteral("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(spool.arquivo));
+                throw db::Error(
+                    QStringLiteral("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(spool.arquivo));
             QStringList nomes;
             for (const db::Column& col : combinada.columns())
                 nomes << col.name;
@@ -224,7 +228,8 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
                     arquivo.write(linha.toUtf8() + '\n');
             }
             if (!arquivo.flush())
-                throw db::Error(QStringLiteral("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(spool.arquivo));
+                throw db::Error(
+                    QStringLiteral("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(spool.arquivo));
             impresso = true;
         } else {
             QString texto;
@@ -243,7 +248,7 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
         throw;
     } catch (const std::exception& e) {
         const QString texto = dynamic_cast<const db::Error*>(&e) ? static_cast<const db::Error&>(e).message()
-                                                                  : QString::fromUtf8(e.what());
+                                                                 : QString::fromUtf8(e.what());
         dialogs::warning(QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3")
                              .arg(db::valueText(layout[cId]), layout[cDescricao].toString(), texto));
         impresso = false;
@@ -265,9 +270,10 @@ void TImprimeEtqClass::RegistraImpressaoRegistroAbate(const TEtiqueta& etiqueta)
 {
     db::Database& base = Data_Base();
     db::TransactionGuard transacao(base);
-    base.exec(QStringLiteral("UPDATE vegra_pec.registro_abate SET imprimiu = 1 "
-                             "WHERE substr(cracha, 1, 4) = substr($1, 1, 4) AND data_abate = $2 AND codigo_empresa = $3"),
-              {etiqueta.cracha, etiqueta.dataAbate.isValid() ? QVariant(etiqueta.dataAbate) : QVariant(),
-               etiqueta.codigoEmpresa});
+    base.exec(
+        QStringLiteral("UPDATE vegra_pec.registro_abate SET imprimiu = 1 "
+                       "WHERE substr(cracha, 1, 4) = substr($1, 1, 4) AND data_abate = $2 AND codigo_empresa = $3"),
+        {etiqueta.cracha, etiqueta.dataAbate.isValid() ? QVariant(etiqueta.dataAbate) : QVariant(),
+         etiqueta.codigoEmpresa});
     transacao.commit();
 }

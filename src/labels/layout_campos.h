@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <vector>
 
 // Field-list layouts: ordered records of fields; a SELECT over the layout's data query turns each

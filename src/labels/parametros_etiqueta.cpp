@@ -67,8 +67,9 @@ QVariant dataHora(const QDate& d)
 
 QVariant maquina()
 {
-    const QVariant id = BuscaValor(QStringLiteral("vegra_pcp.parametro_balanca"), QStringLiteral("id_parametro_balanca"),
-                                   QStringLiteral("upper(estacao)"), NomeEstacao().toUpper());
+    const QVariant id =
+        BuscaValor(QStringLiteral("vegra_pcp.parametro_balanca"), QStringLiteral("id_parametro_balanca"),
+                   QStringLiteral("upper(estacao)"), NomeEstacao().toUpper());
     return id.isNull() ? QVariant() : QVariant(db::valueText(id));
 }
 
@@ -186,9 +187,8 @@ std::unique_ptr<TParametrosEtiquetaList> MontaParametrosEtiqueta(const TEtiqueta
     }
     for (const ParametroAdicional& p : etiqueta.Q_ParametrosAdicionais) {
         if (declarados.contains(p.parametro.trimmed(), Qt::CaseInsensitive))
-            lista->Add(new TParametrosEtiqueta{p.parametro.trimmed(),
-                                               p.valor.isNull() ? QVariant() : QVariant(db::valueText(p.valor)),
-                                               tdTexto});
+            lista->Add(new TParametrosEtiqueta{
+                p.parametro.trimmed(), p.valor.isNull() ? QVariant() : QVariant(db::valueText(p.valor)), tdTexto});
     }
     return lista;
 }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <memory>
 #include <vector>
 
@@ -34,7 +33,7 @@ struct TParametrosEtiqueta
 class TParametrosEtiquetaList
 {
 public:
-    int Add(TParametrosEtiqueta* value); // takes ownership; returns the index
+    int Add(TParametrosEtiqueta* value);       // takes ownership; returns the index
     TParametrosEtiqueta* Get(int index) const; // throws std::out_of_range
     // The first entry whose name equals paramName ignoring case; nullptr when absent.
     TParametrosEtiqueta* GetParam(const QString& paramName) const;

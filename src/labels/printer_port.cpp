@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -132,14 +131,17 @@ void escreveArquivoOuDispositivo(const QString& porta, const ResolvedPort& r, co
             caminho = QDir(pastaEtiquetas()).absoluteFilePath(caminho);
         // Mapped names are the installation's own choice; anything else stays in the label folder.
         if (!r.mapped && !dentroDe(caminho, pastaEtiquetas()))
-            throw erroAbertura(porta, QStringLiteral("%1 is outside the label folder %2").arg(caminho, pastaEtiquetas()));
+            throw erroAbertura(porta,
+                               QStringLiteral("%1 is outside the label folder %2").arg(caminho, pastaEtiquetas()));
         flags |= O_CREAT | O_APPEND | O_NOFOLLOW;
     }
     const QDeadlineTimer prazo(tempoLimiteImpressora());
     Descritor fd(abre(caminho, flags, prazo));
     if (fd.fd() < 0)
         throw erroAbertura(porta, caminho + QStringLiteral(": ") + errnoText(errno));
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (fstat(fd.fd(), &st) != 0)
         throw erroAbertura(porta, errnoText(errno));
     const bool aceito = S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode) || (S_ISREG(st.st_mode) && !ehDispositivo(caminho));

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,11 +24,14 @@ QString pastaSpool()
     const QByteArray path = QFile::encodeName(pasta);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         throw db::Error(QStringLiteral("Não foi possível criar a pasta de impressão %1.").arg(pasta));
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
         (st.st_mode & 077) != 0) {
         qCWarning(lcPrint) << "spool folder" << pasta << "is a link, foreign or open to others; refused";
-        throw db::Error(QStringLiteral("A pasta de impressão %1 não é segura: ela deve ser do usuário e só dele.").arg(pasta));
+        throw db::Error(
+            QStringLiteral("A pasta de impressão %1 não é segura: ela deve ser do usuário e só dele.").arg(pasta));
     }
     return pasta;
 }
@@ -38,8 +40,8 @@ QString nomeArquivoSeguro(const QString& numeroCaixa)
 {
     QString out;
     for (const QChar c : numeroCaixa.trimmed().left(64)) {
-        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-                        c == u'-' || c == u'_';
+        const bool ok =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
         out += ok ? c : QLatin1Char('_');
     }
     return out;
@@ -49,8 +51,8 @@ namespace {
 
 bool criaExclusivo(const QString& caminho)
 {
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         if (errno == EEXIST)
             return false;

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <functional>
 
 // Spool files of text labels: the lines of one label request, sent to the port in one piece.

@@ -62,13 +62,16 @@ void imprimeRawSpooler(EscolhaImpressora escolha, const QString& nome, const QBy
     if (!dest) {
         switch (escolha) {
         case EscolhaImpressora::Padrao:
-            throw db::Error(QStringLiteral("Nenhuma impressora padrão definida no spooler: a etiqueta não foi impressa."));
+            throw db::Error(
+                QStringLiteral("Nenhuma impressora padrão definida no spooler: a etiqueta não foi impressa."));
         case EscolhaImpressora::Nome:
             throw db::Error(
-                QStringLiteral("A impressora \"%1\" não está instalada no spooler: a etiqueta não foi impressa.").arg(nome));
+                QStringLiteral("A impressora \"%1\" não está instalada no spooler: a etiqueta não foi impressa.")
+                    .arg(nome));
         case EscolhaImpressora::Contendo:
             throw db::Error(
-                QStringLiteral("Nenhuma impressora instalada tem \"%1\" no nome: a etiqueta não foi impressa.").arg(nome));
+                QStringLiteral("Nenhuma impressora instalada tem \"%1\" no nome: a etiqueta não foi impressa.")
+                    .arg(nome));
         }
     }
     const QString impressora = QString::fromUtf8(dest->name);
@@ -94,7 +97,8 @@ void imprimeRawSpooler(EscolhaImpressora escolha, const QString& nome, const QBy
     bool enviado = false;
     if (cupsStartDestDocument(r.http, dest, r.info, job, kTituloDocumento, CUPS_FORMAT_RAW, 0, nullptr, 1) ==
         HTTP_STATUS_CONTINUE) {
-        const bool escrito = cupsWriteRequestData(r.http, bytes.constData(), size_t(bytes.size())) == HTTP_STATUS_CONTINUE;
+        const bool escrito =
+            cupsWriteRequestData(r.http, bytes.constData(), size_t(bytes.size())) == HTTP_STATUS_CONTINUE;
         enviado = cupsFinishDestDocument(r.http, dest, r.info) == IPP_STATUS_OK && escrito;
     }
     if (!enviado) {

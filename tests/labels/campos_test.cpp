@@ -1,7 +1,6 @@
-#include "labels/labels_fixture.h"
-
 #include "data/errors.h"
 #include "labels/imprime_etq_class.h"
+#include "labels/labels_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,10 +34,12 @@ TEST_F(CamposTest, FixedRecordWidthsAndAFreeConstantByteExact)
     insereCampo(r2, 2, QStringLiteral("C"), QStringLiteral("^XZ"));
     TImprimeEtqClass impressora(QStringLiteral("Data_Base"));
     EXPECT_TRUE(impressora.imprimirEtiqueta(pedido(30)));
-    EXPECT_EQ(recebido(QStringLiteral("etq.prn")), QByteArray("Boi       1,5007/03/24^XZVaca      1.234,2508/03/24^XZ\r\n"));
+    EXPECT_EQ(recebido(QStringLiteral("etq.prn")),
+              QByteArray("Boi       1,5007/03/24^XZVaca      1.234,2508/03/24^XZ\r\n"));
     EXPECT_EQ(dialogos.texts(), QStringList());
     EXPECT_EQ(spool(), QStringList()) << "the spool file is removed after sending";
-    EXPECT_EQ(scalar(QStringLiteral("SELECT data_ultima_utilizacao IS NOT NULL FROM vegra_ven.layout_exp")).toBool(), true);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT data_ultima_utilizacao IS NOT NULL FROM vegra_ven.layout_exp")).toBool(),
+              true);
 }
 
 TEST_F(CamposTest, UnicodeFieldSendsTheWholeLabelAsUtf8)
@@ -51,7 +52,8 @@ TEST_F(CamposTest, UnicodeFieldSendsTheWholeLabelAsUtf8)
     insereCampo(r1, 4, QStringLiteral("C"), QStringLiteral("^FS^XZ"));
     TImprimeEtqClass impressora(QStringLiteral("Data_Base"));
     EXPECT_TRUE(impressora.imprimirEtiqueta(pedido(31)));
-    EXPECT_EQ(recebido(QStringLiteral("etq.prn")), QByteArray("^XA^FDA\xC3\xA7" "7^FS^XZ\r\n"));
+    EXPECT_EQ(recebido(QStringLiteral("etq.prn")), QByteArray("^XA^FDA\xC3\xA7"
+                                                              "7^FS^XZ\r\n"));
     EXPECT_EQ(spool(), QStringList());
 }
 
@@ -76,12 +78,14 @@ TEST_F(CamposTest, InactiveLayoutWarnsTwiceAndStillStamps)
     insereCampo(insereRegistro(33, 1, 0), 1, QStringLiteral("C"), QStringLiteral("X"));
     TImprimeEtqClass impressora(QStringLiteral("Data_Base"));
     EXPECT_FALSE(impressora.imprimirEtiqueta(pedido(33)));
-    EXPECT_EQ(dialogos.texts(),
-              (QStringList{QStringLiteral("O Layout Informado(33) encontra-se inativo! Por favor, verifique!"),
-                           QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r33 - Etiqueta de "
-                                          "campos!\r\rOperação abortada")}));
+    EXPECT_EQ(
+        dialogos.texts(),
+        (QStringList{QStringLiteral("O Layout Informado(33) encontra-se inativo! Por favor, verifique!"),
+                     QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r33 - Etiqueta de "
+                                    "campos!\r\rOperação abortada")}));
     EXPECT_FALSE(QFile::exists(porta(QStringLiteral("etq.prn"))));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT data_ultima_utilizacao IS NOT NULL FROM vegra_ven.layout_exp")).toBool(), true);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT data_ultima_utilizacao IS NOT NULL FROM vegra_ven.layout_exp")).toBool(),
+              true);
 }
 
 // Spool names by a fixed clock: the plain name, then the timestamped one; when both are left over
@@ -118,8 +122,9 @@ TEST_F(CamposTest, SpoolNameCollisionsWithAFixedClock)
         EXPECT_EQ(recebido(QStringLiteral("etq.prn")), QByteArray(c.enviado)) << c.sobras.join(',').toStdString();
         EXPECT_EQ(spool(), c.sobras) << "leftovers stay, our own file goes";
         if (c.sobras.size() == 2)
-            EXPECT_EQ(dialogos.texts(), QStringList{QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de "
-                                                                   "Impressão !\r34 - Etiqueta de campos!\r\rOperação abortada")});
+            EXPECT_EQ(dialogos.texts(),
+                      QStringList{QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de "
+                                                 "Impressão !\r34 - Etiqueta de campos!\r\rOperação abortada")});
         else
             EXPECT_EQ(dialogos.texts(), QStringList());
     }

@@ -1,6 +1,5 @@
-#include "labels/labels_fixture.h"
-
 #include "labels/imprime_etq_class.h"
+#include "labels/labels_fixture.h"
 
 #include <QFile>
 
@@ -13,12 +12,12 @@ protected:
     {
         LabelsTest::SetUp();
         // Registry rows without their lots: only the badge, day and company matter here.
-        sql(QStringLiteral(
-            "SET session_replication_role = replica;"
-            "INSERT INTO vegra_pec.registro_abate (codigo_empresa, id_lote_abate, data_abate, sequencia_abate, cracha) VALUES "
-            "(1, 1, '2024-03-07', 1, 'AB12-001'), (1, 1, '2024-03-07', 2, 'AB12-XYZ'), "
-            "(1, 1, '2024-03-08', 3, 'AB12-001'), (1, 1, '2024-03-07', 4, 'CD34-001');"
-            "SET session_replication_role = DEFAULT"));
+        sql(QStringLiteral("SET session_replication_role = replica;"
+                           "INSERT INTO vegra_pec.registro_abate (codigo_empresa, id_lote_abate, data_abate, "
+                           "sequencia_abate, cracha) VALUES "
+                           "(1, 1, '2024-03-07', 1, 'AB12-001'), (1, 1, '2024-03-07', 2, 'AB12-XYZ'), "
+                           "(1, 1, '2024-03-08', 3, 'AB12-001'), (1, 1, '2024-03-07', 4, 'CD34-001');"
+                           "SET session_replication_role = DEFAULT"));
         insereLayoutCampos(40, QStringLiteral("SELECT o AS origem, 'P' || o AS peca FROM generate_series(1, 3) o "
                                               "WHERE length(:CRACHA) > 0 AND :BANDA = 0 ORDER BY o"));
         const int r = insereRegistro(40, 1, 0);
@@ -28,8 +27,9 @@ protected:
     QList<int> marcados()
     {
         QList<int> out;
-        db::Result r = db->exec(QStringLiteral("SELECT sequencia_abate FROM vegra_pec.registro_abate WHERE imprimiu = 1 "
-                                               "ORDER BY sequencia_abate"));
+        db::Result r =
+            db->exec(QStringLiteral("SELECT sequencia_abate FROM vegra_pec.registro_abate WHERE imprimiu = 1 "
+                                    "ORDER BY sequencia_abate"));
         for (int i = 0; i < r.rowCount(); ++i)
             out << r.value(i, 0).toInt();
         return out;

@@ -1,6 +1,5 @@
-#include "labels/labels_fixture.h"
-
 #include "data/errors.h"
+#include "labels/labels_fixture.h"
 #include "labels/printer_port.h"
 
 #include <QDir>
@@ -9,7 +8,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-
 #include <arpa/inet.h>
 #include <atomic>
 #include <cups/cups.h>
@@ -132,8 +130,8 @@ protected:
                     .arg(padrao.porta())
                     .arg(generica.porta()));
         cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
-                    {QStringLiteral("-f"), QStringLiteral("-c"), r + QStringLiteral("/cupsd.conf"), QStringLiteral("-s"),
-                     r + QStringLiteral("/cups-files.conf")});
+                    {QStringLiteral("-f"), QStringLiteral("-c"), r + QStringLiteral("/cupsd.conf"),
+                     QStringLiteral("-s"), r + QStringLiteral("/cups-files.conf")});
         ASSERT_TRUE(cupsd.waitForStarted());
         socket = (r + QStringLiteral("/cups.sock")).toUtf8();
         cupsSetServer(socket.constData());
@@ -187,8 +185,9 @@ TEST_F(CupsTest, NoPrinterOfThatNameMeansNoLabelAnywhere)
         EnviaEtiquetaSpooler(QStringLiteral("Inexistente"), QStringLiteral("^XA^XZ"));
         FAIL() << "sent";
     } catch (const db::Error& e) {
-        EXPECT_EQ(e.message(),
-                  QStringLiteral("Nenhuma impressora instalada tem \"Inexistente\" no nome: a etiqueta não foi impressa."));
+        EXPECT_EQ(
+            e.message(),
+            QStringLiteral("Nenhuma impressora instalada tem \"Inexistente\" no nome: a etiqueta não foi impressa."));
     }
     EXPECT_TRUE(padrao.trabalhos(1, 1500).isEmpty());
     EXPECT_TRUE(generica.trabalhos(1, 10).isEmpty());

@@ -1,7 +1,6 @@
-#include "ports/qstring_print.h"
-
 #include "data/data_base.h"
 #include "labels/imprime_etq_class.h"
+#include "ports/qstring_print.h"
 #include "support/demo_plant.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_db.h"
@@ -44,10 +43,11 @@ TEST_F(DemoLabelTest, CarcassLabelWithBarCodeWeightDateAndLot)
                                               "FROM vegra_pec.lote_abate WHERE "
                                               "data_encerramento IS NULL ORDER BY id_lote_abate LIMIT 1"));
     ASSERT_EQ(lote.rowCount(), 1);
-    const int id = scalar(QStringLiteral("INSERT INTO vegra_pec.carcaca_pesagem (id_lote_abate, carcaca1, carcaca2, peso1, "
-                                         "peso2) VALUES ($1, 9001, 9002, 121.5, 118.0) RETURNING id_carcaca_pesagem"),
-                          {lote.value(0, 0)})
-                       .toInt();
+    const int id =
+        scalar(QStringLiteral("INSERT INTO vegra_pec.carcaca_pesagem (id_lote_abate, carcaca1, carcaca2, peso1, "
+                              "peso2) VALUES ($1, 9001, 9002, 121.5, 118.0) RETURNING id_carcaca_pesagem"),
+               {lote.value(0, 0)})
+            .toInt();
     db::Result p = db->exec(QStringLiteral(
         "SELECT id_layout_etq_abate, porta_impressao_etq_abate FROM vegra_pec.parametros WHERE codigo_empresa = 1"));
     TEtiqueta e;
@@ -66,9 +66,12 @@ TEST_F(DemoLabelTest, CarcassLabelWithBarCodeWeightDateAndLot)
     const QString zpl = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(zpl.startsWith(QStringLiteral("^XA"))) << zpl.toStdString();
     EXPECT_TRUE(zpl.endsWith(QStringLiteral("^XZ\r\n"))) << zpl.toStdString();
-    EXPECT_TRUE(zpl.contains(QStringLiteral("^BCN,150,Y,N,N^FD%1^FS").arg(id, 10, 10, QLatin1Char('0')))) << zpl.toStdString();
+    EXPECT_TRUE(zpl.contains(QStringLiteral("^BCN,150,Y,N,N^FD%1^FS").arg(id, 10, 10, QLatin1Char('0'))))
+        << zpl.toStdString();
     EXPECT_TRUE(zpl.contains(QStringLiteral("^FD239,5 kg^FS"))) << zpl.toStdString();
-    EXPECT_TRUE(zpl.contains(QStringLiteral("^FDLote %1   Abate %2^FS").arg(lote.value(0, 1).toString(), lote.value(0, 2).toString()))) << zpl.toStdString();
+    EXPECT_TRUE(zpl.contains(
+        QStringLiteral("^FDLote %1   Abate %2^FS").arg(lote.value(0, 1).toString(), lote.value(0, 2).toString())))
+        << zpl.toStdString();
     EXPECT_TRUE(zpl.contains(QStringLiteral("^FDCarcaça 9001   CARCAÇA INTEIRA^FS"))) << zpl.toStdString();
     EXPECT_FALSE(zpl.contains(QStringLiteral("<<"))) << zpl.toStdString();
 }

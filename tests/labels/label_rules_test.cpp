@@ -100,7 +100,8 @@ TEST(LinhasDaLinha, ColumnsOfOneRecordMakeOneTrimmedLine)
 
 TEST(ParaCp1252, TextLabelsInThePrintersCodePage)
 {
-    EXPECT_EQ(station::paraCp1252(QStringLiteral("Ação €5 ✓")), QByteArray("A\xE7\xE3o \x80" "5 ?"));
+    EXPECT_EQ(station::paraCp1252(QStringLiteral("Ação €5 ✓")), QByteArray("A\xE7\xE3o \x80"
+                                                                           "5 ?"));
 }
 
 TEST(NomeArquivoSeguro, BoxNumbersCannotLeaveTheSpoolFolder)

@@ -82,10 +82,10 @@ int LabelsTest::insereRegistro(int idLayout, int ordem, int fixo)
 void LabelsTest::insereCampo(int idRegistro, int ordem, const QString& tipo, const QString& conteudo,
                              const QString& formato, const QVariant& tamanho, int eliminaEspaco)
 {
-    db->exec(QStringLiteral("INSERT INTO vegra_ven.layout_exp_campo (id_layout_exp_registro, ordem, tipo, conteudo, "
-                            "formato, tamanho, elimina_espaco_vazio) VALUES ($1, $2, $3, $4, $5, $6, $7)"),
-             {idRegistro, ordem, tipo, conteudo, formato.isNull() ? QVariant() : QVariant(formato), tamanho,
-              eliminaEspaco});
+    db->exec(
+        QStringLiteral("INSERT INTO vegra_ven.layout_exp_campo (id_layout_exp_registro, ordem, tipo, conteudo, "
+                       "formato, tamanho, elimina_espaco_vazio) VALUES ($1, $2, $3, $4, $5, $6, $7)"),
+        {idRegistro, ordem, tipo, conteudo, formato.isNull() ? QVariant() : QVariant(formato), tamanho, eliminaEspaco});
 }
 
 QString LabelsTest::spoolDir() const

@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <memory>
 
 // A fresh database on Data_Base with company 1 current, and a folder of the test's own for the
@@ -29,8 +28,8 @@ protected:
     // A field-list layout with no records yet.
     void insereLayoutCampos(int id, const QString& sql, int ativo = 1);
     int insereRegistro(int idLayout, int ordem, int fixo);
-    void insereCampo(int idRegistro, int ordem, const QString& tipo, const QString& conteudo, const QString& formato = {},
-                     const QVariant& tamanho = {}, int eliminaEspaco = 0);
+    void insereCampo(int idRegistro, int ordem, const QString& tipo, const QString& conteudo,
+                     const QString& formato = {}, const QVariant& tamanho = {}, int eliminaEspaco = 0);
     QString spoolDir() const;
 
     std::unique_ptr<QTemporaryDir> dir;

@@ -1,11 +1,9 @@
-#include "labels/labels_fixture.h"
-
 #include "data/errors.h"
+#include "labels/labels_fixture.h"
 #include "labels/printer_port.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/stat.h>

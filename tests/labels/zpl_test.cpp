@@ -1,10 +1,9 @@
-#include "labels/labels_fixture.h"
-
 #include "data/database.h"
 #include "data/errors.h"
 #include "data/globals.h"
 #include "labels/etiqueta_zpl.h"
 #include "labels/imprime_etq_class.h"
+#include "labels/labels_fixture.h"
 #include "labels/parametros_etiqueta.h"
 
 #include <QFile>
@@ -18,12 +17,11 @@ protected:
     {
         LabelsTest::SetUp();
         // Every use-date stamp, in order.
-        sql(QStringLiteral(
-            "CREATE TABLE carimbos (n serial, id integer);"
-            "CREATE FUNCTION conta_carimbo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-            "INSERT INTO carimbos (id) VALUES (NEW.id_layout_exp); RETURN NEW; END $$;"
-            "CREATE TRIGGER carimbo AFTER UPDATE OF data_ultima_utilizacao ON vegra_ven.layout_exp "
-            "FOR EACH ROW EXECUTE FUNCTION conta_carimbo()"));
+        sql(QStringLiteral("CREATE TABLE carimbos (n serial, id integer);"
+                           "CREATE FUNCTION conta_carimbo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                           "INSERT INTO carimbos (id) VALUES (NEW.id_layout_exp); RETURN NEW; END $$;"
+                           "CREATE TRIGGER carimbo AFTER UPDATE OF data_ultima_utilizacao ON vegra_ven.layout_exp "
+                           "FOR EACH ROW EXECUTE FUNCTION conta_carimbo()"));
     }
     int carimbos() { return scalar(QStringLiteral("SELECT count(*) FROM carimbos")).toInt(); }
 
@@ -46,7 +44,8 @@ TEST_F(ZplTest, PlaceholderTwiceAndUnicodePlaceholderByteExact)
     e.idCarcacaPesagem = 7;
     e.numeroCaixa = QStringLiteral("ISENTO");
     EXPECT_TRUE(imprime(10, e));
-    EXPECT_EQ(recebido(QStringLiteral("zebra.prn")), QByteArray("^XA^FD250,5^FS^FD250,5^FS^FDABC^FS^FDISENTO^FS^XZ\r\n"));
+    EXPECT_EQ(recebido(QStringLiteral("zebra.prn")),
+              QByteArray("^XA^FD250,5^FS^FD250,5^FS^FDABC^FS^FDISENTO^FS^XZ\r\n"));
     EXPECT_EQ(carimbos(), 1);
 }
 
@@ -69,8 +68,9 @@ TEST_F(ZplTest, ParameterNotForeseenFailsBeforeAnythingIsSent)
         imprime(12, TEtiqueta{});
         FAIL() << "printed";
     } catch (const db::Error& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Parâmetro (Lote_Desconhecido) informado no SQL do Layout de Etiqueta (12) "
-                                              "não previsto na Rotina de Impressão"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Parâmetro (Lote_Desconhecido) informado no SQL do Layout de Etiqueta (12) "
+                                 "não previsto na Rotina de Impressão"));
     }
     EXPECT_FALSE(QFile::exists(porta(QStringLiteral("zebra.prn"))));
     EXPECT_EQ(carimbos(), 0);
@@ -86,8 +86,9 @@ TEST_F(ZplTest, ResolutionChoosesTheTemplate)
         const char* argumento;
         const char* enviado;
     } casos[] = {
-        {nullptr, "", "T203\r\n"}, {"1", "", "T203\r\n"}, {"2", "", "T300\r\n"}, {"3", "", "T600\r\n"},
-        {"4", "", ""},             {" ", "", ""},         {"1", "3", "T600\r\n"},
+        {nullptr, "", "T203\r\n"}, {"1", "", "T203\r\n"}, {"2", "", "T300\r\n"},
+        {"3", "", "T600\r\n"},     {"4", "", ""},         {" ", "", ""},
+        {"1", "3", "T600\r\n"},
     };
     for (const Caso& c : casos) {
         sql(QStringLiteral("DELETE FROM vegra_pcp.parametro_balanca; DELETE FROM carimbos"));
@@ -132,7 +133,8 @@ TEST_F(ZplTest, LayoutMessages)
 
 TEST_F(ZplTest, LayoutSqlRunsReadOnly)
 {
-    insereLayoutZpl(17, QStringLiteral("SELECT pkg_layout_exp.setar_data_utilizacao(17) AS a"), QStringLiteral("<<A>>"));
+    insereLayoutZpl(17, QStringLiteral("SELECT pkg_layout_exp.setar_data_utilizacao(17) AS a"),
+                    QStringLiteral("<<A>>"));
     insereLayoutZpl(18, QStringLiteral("SELECT 1 AS a; DELETE FROM vegra_fis.empresa"), QStringLiteral("<<A>>"));
     EXPECT_THROW(imprime(17, TEtiqueta{}), db::DatabaseError);
     EXPECT_THROW(imprime(18, TEtiqueta{}), db::DatabaseError);
@@ -166,10 +168,11 @@ TEST_F(ZplTest, PrinterObjectShowsZplErrorsAndStopsSilentlyWithoutLayout)
     EXPECT_FALSE(impressora.imprimirEtiqueta(e));
     e.idLayoutImpressao = 0;
     EXPECT_THROW(impressora.imprimirEtiqueta(e), db::SilentAbort);
-    EXPECT_EQ(dialogos.texts(),
-              (QStringList{QStringLiteral("Erro ao Imprimir Etiqueta Parâmetro (NAO_PREVISTO) informado no SQL do Layout "
-                                          "de Etiqueta (21) não previsto na Rotina de Impressão"),
-                           QStringLiteral("Verifique a existência do Layout Informado(0)!")}));
+    EXPECT_EQ(
+        dialogos.texts(),
+        (QStringList{QStringLiteral("Erro ao Imprimir Etiqueta Parâmetro (NAO_PREVISTO) informado no SQL do Layout "
+                                    "de Etiqueta (21) não previsto na Rotina de Impressão"),
+                     QStringLiteral("Verifique a existência do Layout Informado(0)!")}));
     EXPECT_FALSE(QFile::exists(porta(QStringLiteral("zebra.prn"))));
 }
 
