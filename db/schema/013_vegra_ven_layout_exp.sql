@@ -15,3 +15,30 @@ CREATE TABLE vegra_ven.layout_exp (
     layout_etiqueta_600dpi text,
     data_ultima_utilizacao timestamp     -- stamped by pkg_layout_exp.setar_data_utilizacao
 );
+
+-- Field-list layouts: records (output lines) of a layout, and the fields of each record.
+CREATE SEQUENCE vegra_ven.sq_layout_exp_registro;
+CREATE SEQUENCE vegra_ven.sq_layout_exp_campo;
+
+CREATE TABLE vegra_ven.layout_exp_registro (
+    id_layout_exp_registro integer PRIMARY KEY DEFAULT nextval('vegra_ven.sq_layout_exp_registro'),
+    id_layout_exp          integer NOT NULL REFERENCES vegra_ven.layout_exp,
+    ordem                  integer,
+    fixo                   smallint      -- 1 = fixed-width record (fields padded to their size)
+);
+-- A layout's records in order.
+CREATE INDEX layout_exp_registro_layout ON vegra_ven.layout_exp_registro (id_layout_exp, ordem);
+
+CREATE TABLE vegra_ven.layout_exp_campo (
+    id_layout_exp_campo    integer PRIMARY KEY DEFAULT nextval('vegra_ven.sq_layout_exp_campo'),
+    id_layout_exp_registro integer NOT NULL REFERENCES vegra_ven.layout_exp_registro,
+    ordem                  integer,
+    nome                   varchar(60),
+    tipo                   varchar(1),   -- V column value, U column value as hex UTF-16LE, else constant
+    conteudo               varchar(4000), -- the constant, or the data query's column name
+    formato                varchar(60),  -- Oracle TO_CHAR mask of a number or date column
+    tamanho                integer,      -- width in a fixed record
+    elimina_espaco_vazio   smallint      -- 1 = trim instead of padding
+);
+-- A record's fields in order.
+CREATE INDEX layout_exp_campo_registro ON vegra_ven.layout_exp_campo (id_layout_exp_registro, ordem);

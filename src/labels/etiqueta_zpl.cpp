@@ -1,0 +1,132 @@
+#include "labels/etiqueta_zpl.h"
+
+#include "data/data_base.h"
+#include "data/database.h"
+#include "data/globals.h"
+#include "data/query.h"
+#include "labels/log.h"
+#include "labels/printer_port.h"
+#include "labels/somente_leitura.h"
+
+QString colunaModeloZpl(const QString& resolucao)
+{
+    if (resolucao == u"1")
+        return QStringLiteral("layout_etiqueta");
+    if (resolucao == u"2")
+        return QStringLiteral("layout_etiqueta_300dpi");
+    if (resolucao == u"3")
+        return QStringLiteral("layout_etiqueta_600dpi");
+    return {};
+}
+
+QString dpiDaResolucao(const QString& resolucao)
+{
+    if (resolucao == u"1")
+        return QStringLiteral("203 dpi");
+    if (resolucao == u"2")
+        return QStringLiteral("300 dpi");
+    if (resolucao == u"3")
+        return QStringLiteral("600 dpi");
+    return {};
+}
+
+QString resolucaoEstacao()
+{
+    db::Result r = Data_Base().exec(QStringLiteral("SELECT resolucao_impressora_zebra FROM vegra_pcp.parametro_balanca "
+                                                   "WHERE codigo_empresa = $1 AND estacao = $2"),
+                                    {EmpresaAtual(), NomeEstacao()});
+    if (r.rowCount() == 0)
+        return QStringLiteral("1");
+    return QString::fromUtf8(r.text(0, 0));
+}
+
+QString nomePlaceholder(const QString& coluna)
+{
+    return coluna == coluna.toLower() ? coluna.toUpper() : coluna;
+}
+
+QString preencheModeloZpl(QString modelo, const QStringList& nomes, const QStringList& valores)
+{
+    for (qsizetype i = 0; i < nomes.size(); ++i) {
+        const QString simples = QStringLiteral("<<") + nomes[i] + QStringLiteral(">>");
+        if (modelo.contains(simples, Qt::CaseSensitive))
+            modelo.replace(simples, valores[i], Qt::CaseInsensitive);
+        const QString unicode = QStringLiteral("<<UNICODE ") + nomes[i] + QStringLiteral(">>");
+        if (modelo.contains(unicode, Qt::CaseSensitive))
+            modelo.replace(unicode, HexParaTexto(valores[i]), Qt::CaseInsensitive);
+    }
+    return modelo;
+}
+
+namespace {
+
+QString idTexto(double id)
+{
+    return db::valueText(id);
+}
+
+} // namespace
+
+bool ImprimeEtiquetaZPL(TParametrosEtiquetaList* parametros, const QString& porta, const QString& sql,
+                        const QString& resolucao, double idLayout)
+{
+    db::Database& base = Data_Base();
+    const QString res = resolucao.isEmpty() ? resolucaoEstacao() : resolucao;
+    const QString id = idTexto(idLayout);
+
+    db::Result layout =
+        base.exec(QStringLiteral("SELECT sql, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi "
+                                 "FROM vegra_ven.layout_exp WHERE id_layout_exp = $1 AND novo_layout = 1"),
+                  {idLayout});
+    if (layout.rowCount() == 0)
+        throw db::Error(QStringLiteral("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(id));
+    const QString sqlLayout = QString::fromUtf8(layout.text(0, 0));
+    if (sqlLayout.trimmed().isEmpty())
+        throw db::Error(
+            QStringLiteral("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
+    QString modelo;
+    const int colunaModelo = res == u"1" ? 1 : res == u"2" ? 2 : res == u"3" ? 3 : 0;
+    if (colunaModelo > 0) {
+        modelo = QString::fromUtf8(layout.text(0, colunaModelo));
+        if (modelo.trimmed().isEmpty())
+            throw db::Error(
+                QStringLiteral("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+                    .arg(dpiDaResolucao(res), id));
+    }
+
+    const QString sqlDados = sql.isEmpty() ? sqlLayout : sql;
+    db::Query dados(&base);
+    dados.setSql(comoTabelaDerivada(sqlDados));
+    for (const QString& nome : parametrosDeclarados(sqlDados)) {
+        const TParametrosEtiqueta* p = parametros ? parametros->GetParam(nome) : nullptr;
+        if (!p)
+            throw db::Error(
+                QStringLiteral(
+                    "Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
+                    .arg(nome, id));
+        QVariant valor;
+        if (!converteParametro(p->valor, p->tipoDados, &valor))
+            throw db::Error(QStringLiteral("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+                                .arg(nome, db::valueText(p->valor))
+                                .arg(p->tipoDados));
+        dados.setParam(nome, valor);
+    }
+    abreSomenteLeitura(dados);
+
+    QStringList nomes;
+    for (const db::Column& c : dados.columns())
+        nomes << nomePlaceholder(c.name);
+    for (dados.first(); !dados.eof(); dados.next()) {
+        QStringList valores;
+        for (int c = 0; c < int(nomes.size()); ++c) {
+            const QString v = dados.field(c).asString();
+            if (v.contains(QLatin1Char('^')) || v.contains(QLatin1Char('~')))
+                qCWarning(lcPrint) << "layout" << id << "column" << nomes[c] << "holds ZPL command characters:" << v
+                                   << "- printed as it is";
+            valores << v;
+        }
+        EnviaEtiquetaPorta(preencheModeloZpl(modelo, nomes, valores), porta);
+        SetaDataUtilizacaoLayout(QStringLiteral("Data_Base"), idLayout);
+    }
+    return true;
+}
