@@ -295,11 +295,15 @@ ZplPreview Renderer::run(const QByteArray& zpl)
             warn(QStringLiteral("the input ends inside a command"));
             break;
         }
-        // Field data may hold the tilde; every other command ends at the next ^ or ~.
+        // Field data may hold the tilde; every other command ends at the next ^ or ~, but for those
+        // that change these characters, whose one parameter may be either.
         const bool data = !tilde && (name == "FD" || name == "FV" || name == "FX");
         qsizetype end = i;
-        while (end < n && in[end] != m_caret && (data || in[end] != m_tilde))
-            ++end;
+        if (name == "CC" || name == "CT" || name == "CD")
+            end = std::min(i + 1, n);
+        else
+            while (end < n && in[end] != m_caret && (data || in[end] != m_tilde))
+                ++end;
         command(name, QByteArrayView(in).sliced(i, end - i), tilde);
         i = end;
     }
