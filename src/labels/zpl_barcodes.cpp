@@ -98,13 +98,13 @@ Barcode encodeBarcode(const BarcodeRequest& request)
         return result;
     }
 
-    // Linear: bars run the full height; the two-width codes size wide elements by the ratio.
+    // Linear: bars run the full height; the two-width codes size their wide elements by the ratio.
     std::sort(rects.begin(), rects.end(), [](const auto& a, const auto& b) { return a.first.x < b.first.x; });
     const int wide = std::max(m, int(std::lround(m * request.ratio)));
     const auto dots = [&](double modules) {
         const long n = std::lround(modules);
         if (hasTwoWidths(request.symbology))
-            return n <= 1 ? m : n == 3 ? wide : int(n * m);
+            return n <= 1 ? m : wide; // libzint draws Code 39 at 2:1 and 2 of 5 at 3:1
         return int(n * m);
     };
     int x = 0;

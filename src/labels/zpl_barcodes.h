@@ -23,11 +23,11 @@ struct BarcodeRequest
 {
     Symbology symbology = Symbology::Code128;
     QByteArray data;
-    int module = 2;        // narrow bar, or matrix module, in dots
-    double ratio = 3.0;    // wide to narrow, for the two-width codes (Code 39, 2 of 5)
-    int height = 10;       // bar height in dots (linear codes)
+    int module = 2;     // narrow bar, or matrix module, in dots
+    double ratio = 3.0; // wide to narrow, for the two-width codes (Code 39, 2 of 5)
+    int height = 10;    // bar height in dots (linear codes)
     bool checkDigit = false;
-    int qrErrorLevel = 0;  // 1..4 (L, M, Q, H); 0 = libzint's default
+    int qrErrorLevel = 0; // 1..4 (L, M, Q, H); 0 = libzint's default
 };
 
 struct Barcode

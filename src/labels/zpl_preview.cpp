@@ -360,8 +360,8 @@ void Renderer::command(const QByteArray& name, QByteArrayView params, bool tilde
         setFont(params);
     } else if (name == "CF") {
         const char f = letter(at(0), m_defaultFont.name);
-        m_defaultFont = resolveFont(f, number(at(1), 0, 0, maxCoordinate), number(at(2), 0, 0, maxCoordinate),
-                                    m_defaultFont);
+        m_defaultFont =
+            resolveFont(f, number(at(1), 0, 0, maxCoordinate), number(at(2), 0, 0, maxCoordinate), m_defaultFont);
     } else if (name == "FW") {
         m_defaultOrientation = orientation(at(0), m_defaultOrientation);
     } else if (name == "FB") {
@@ -449,7 +449,10 @@ QByteArray Renderer::fieldBytes(const Field& f) const
     if (!f.hexIndicator)
         return f.data;
     const auto hex = [](char c) {
-        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
     };
     QByteArray out;
     const QByteArray& d = f.data;
@@ -509,7 +512,7 @@ void Renderer::add(const Field& f, const Shape& shape, char o, Ink ink)
         t = rot * QTransform::fromTranslate(f.origin.x() - box.left(), f.origin.y() - box.top());
     }
     QPainterPath path = t.map(shape.path);
-    path.setFillRule(Qt::WindingFill);
+    path.setFillRule(shape.path.fillRule());
     m_marks.push_back({std::move(path), f.reverse ? Ink::Invert : ink});
 }
 
@@ -633,7 +636,8 @@ void Renderer::drawBarcode(const Field& f)
                 if (code == '>')
                     data += '>';
                 else if (code != ';' && code != ':' && code != '9')
-                    warn(QStringLiteral("%1 invocation code >%2 left out").arg(command, shown(QByteArrayView(&code, 1))));
+                    warn(QStringLiteral("%1 invocation code >%2 left out")
+                             .arg(command, shown(QByteArrayView(&code, 1))));
             }
             request.data = data;
         }
@@ -757,6 +761,7 @@ void Renderer::drawGraphic(const Field& f)
                 const qreal r = std::max<qreal>(0, radius - t);
                 inner.addRoundedRect(t, t, w - 2 * t, h - 2 * t, r, r);
                 shape.path = outer.subtracted(inner);
+                shape.path.setFillRule(Qt::OddEvenFill); // a ring as the boolean operation leaves it
             }
         }
         shape.size = QSizeF(w, h);
@@ -772,6 +777,7 @@ void Renderer::drawGraphic(const Field& f)
             QPainterPath inner;
             inner.addEllipse(t, t, d - 2 * t, d - 2 * t);
             shape.path = outer.subtracted(inner);
+            shape.path.setFillRule(Qt::OddEvenFill);
         }
         shape.size = QSizeF(d, d);
     } else {
@@ -790,7 +796,6 @@ void Renderer::drawGraphic(const Field& f)
         shape.size = QSizeF(w, h);
     }
     shape.baseline = shape.size.height();
-    shape.path.setFillRule(Qt::WindingFill);
     add(f, shape, 'N', colour == 'W' ? Ink::White : Ink::Black);
 }
 

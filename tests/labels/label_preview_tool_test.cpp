@@ -7,13 +7,13 @@ namespace {
 
 const QString kTool = QStringLiteral(STATION_BINARY_DIR "/bin/label-preview");
 
-struct Run
+struct ToolRun
 {
     int exitCode = -1;
     QString errors;
 };
 
-Run run(const QStringList& args, const QByteArray& input = {})
+ToolRun run(const QStringList& args, const QByteArray& input = {})
 {
     QProcess p;
     p.start(kTool, args);
@@ -23,16 +23,17 @@ Run run(const QStringList& args, const QByteArray& input = {})
     p.closeWriteChannel();
     if (!p.waitForFinished(60000))
         p.kill();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 TEST(LabelPreviewTool, DrawsStandardInputAndNamesWhatItSkipped)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("label.png"));
-    const Run r = run({QStringLiteral("--dpi"), QStringLiteral("300"), QStringLiteral("--size"),
-                       QStringLiteral("50x25mm"), QStringLiteral("-"), out},
-                      "^XA^FO10,10^GB100,50,50^FS^ZZ^XZ");
+    const ToolRun r = run({QStringLiteral("--dpi"), QStringLiteral("300"), QStringLiteral("--size"),
+                           QStringLiteral("50x25mm"), QStringLiteral("-"), out},
+                          "^XA^FO10,10^GB100,50,50^FS^ZZ^XZ");
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     EXPECT_TRUE(r.errors.contains(QLatin1String("warning: ^ZZ not supported"))) << r.errors.toStdString();
     const QImage image(out);
@@ -61,7 +62,7 @@ TEST(LabelPreviewTool, RefusesWhatItCannotUse)
         {{QStringLiteral("-"), dir.filePath(QStringLiteral("no/such/folder.png"))}, 1, "cannot write"},
     };
     for (const Case& c : cases) {
-        const Run r = run(c.args, "^XA^XZ");
+        const ToolRun r = run(c.args, "^XA^XZ");
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(u' ').toStdString();
         EXPECT_TRUE(r.errors.contains(QLatin1String(c.says))) << r.errors.toStdString();
     }
