@@ -72,7 +72,7 @@ int main(int argc, char** argv)
 
     QFile in;
     const bool opened = files[0] == QLatin1String("-") ? in.open(stdin, QIODevice::ReadOnly)
-                                                        : (in.setFileName(files[0]), in.open(QIODevice::ReadOnly));
+                                                       : (in.setFileName(files[0]), in.open(QIODevice::ReadOnly));
     if (!opened) {
         complain(QStringLiteral("cannot read %1: %2").arg(files[0], in.errorString()));
         return 1;
