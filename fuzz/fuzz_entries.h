@@ -20,6 +20,9 @@ std::string streamReadings(const uint8_t* data, size_t size);
 std::string packetSplitter(const uint8_t* data, size_t size);
 // Start and stop codes and decimals from the first bytes, then one received text.
 std::string scaleModels(const uint8_t* data, size_t size);
+// A label format drawn by the label preview: an image of bounded size, black and white dots only,
+// the same dots and warnings when drawn again.
+std::string zplPreview(const uint8_t* data, size_t size);
 
 struct Target
 {
@@ -29,7 +32,7 @@ struct Target
 inline constexpr Target targets[] = {
     {"processar_string", processarString}, {"gera_string_leitura", geraStringLeitura},
     {"packet_splitter", packetSplitter},   {"scale_models", scaleModels},
-    {"stream_readings", streamReadings},
+    {"stream_readings", streamReadings},   {"zpl_preview", zplPreview},
 };
 
 } // namespace fuzzing
