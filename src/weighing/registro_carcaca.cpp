@@ -581,8 +581,11 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
     gerando_Estorno = false;
     station::guard([&] { GravaLogBalanca(Ciclo->stringbalancaLog, 2, qint64(idCarcaca)); });
     SomOK();
-    if (!RegraEtiquetaCarcaca() && ImprimirEtiquetaRastreadaSimultanea())
-        station::guard([&] { ImprimeEtiquetasCarcaca(ultima_cabeca); });
+    // The final-classification labels, where the plant prints them on two printers at the scale.
+    station::guard([&] {
+        if (!RegraEtiquetaCarcaca() && ImprimirEtiquetaRastreadaSimultanea())
+            imprimirEtiquetaClassificacaoFinal(ultima_cabeca);
+    });
     retomaLeitura();
     if (RastreabilidadeAplica() && parametroInteiro(QStringLiteral("modo_classificacao_final")) == 0)
         station::guard([&] { EnviaPesoRastreabilidade(2, idCarcaca); });

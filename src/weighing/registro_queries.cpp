@@ -118,6 +118,12 @@ QString MaximoNumeroCarcaca()
                           "FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = CAST(:id_lote_abate AS integer)");
 }
 
+QString CrachaDaCarcaca()
+{
+    return QStringLiteral("SELECT cracha FROM vegra_pec.registro_abate "
+                          "WHERE id_carcaca_pesagem = CAST(:id_carcaca_pesagem AS bigint) LIMIT 1");
+}
+
 QString TravaLoteCarcaca()
 {
     return QStringLiteral("SELECT pkg_carcaca_pesagem.trava_lote_carcaca(CAST(:id_lote_abate AS integer), "

@@ -15,6 +15,8 @@ QStringList Q_Principal();
 db::UpdateSql Upd_Principal();
 // The lot's stored number maxima (:id_lote_abate): carcaca1, carcaca2.
 QString MaximoNumeroCarcaca();
+// The badge of the slaughter record a carcass took (:id_carcaca_pesagem).
+QString CrachaDaCarcaca();
 // The lot lock taken before numbers are computed (:id_lote_abate); held until the transaction ends.
 QString TravaLoteCarcaca();
 // The lot's smallest carcass id (:id_lote_abate): id_carcaca_pesagem.

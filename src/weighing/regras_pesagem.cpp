@@ -141,18 +141,6 @@ int bandaEtiquetaCarcaca(const QString& quandoImprime)
     return quandoImprime == QLatin1String("C") ? 2 : 0;
 }
 
-QString listaPecas(int traseiro, int pontaAgulha, int dianteiro)
-{
-    QStringList pecas;
-    if (traseiro > 0)
-        pecas << QStringLiteral("1");
-    if (pontaAgulha > 0)
-        pecas << QStringLiteral("2");
-    if (dianteiro > 0)
-        pecas << QStringLiteral("3");
-    return pecas.join(QLatin1Char(','));
-}
-
 std::optional<QString> recusaImpressaoSimultanea(const QString& portaImpressora1, const QString& portaImpressora2,
                                                  const QVariant& layoutClassificacao, int layoutAtivo,
                                                  const QString& computador)

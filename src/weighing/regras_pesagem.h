@@ -82,8 +82,6 @@ bool etiquetaPrimeiraBanda(const QString& quandoImprime, const QString& pesagemE
 // The banda of the label printed once the carcass is stored: 2 with one label per half, else 0
 // (the whole carcass).
 int bandaEtiquetaCarcaca(const QString& quandoImprime);
-// The pieces a printer prints (1 hindquarter, 2 flank, 3 forequarter), as "1,3"; empty for none.
-QString listaPecas(int traseiro, int pontaAgulha, int dianteiro);
 // Why the simultaneous printing cannot be configured, checked in this order; none when it can.
 std::optional<QString> recusaImpressaoSimultanea(const QString& portaImpressora1, const QString& portaImpressora2,
                                                  const QVariant& layoutClassificacao, int layoutAtivo,

@@ -347,8 +347,15 @@ void TCF_PesagemAbateDetalhe::buildActionBar()
     dbTara->setMaximumWidth(80);
     pnlImpressaoSimultanea = panel(ToolBar2, "pnlImpressaoSimultanea");
     auto* printers = new QHBoxLayout(pnlImpressaoSimultanea);
+    printers->addWidget(label(pnlImpressaoSimultanea, "lblPortasImpressora"));
     CbImpressora1 = combo(pnlImpressaoSimultanea, "CbImpressora1");
     CbImpressora2 = combo(pnlImpressaoSimultanea, "CbImpressora2");
+    // The usual ports, or any name typed.
+    for (QComboBox* c : {CbImpressora1, CbImpressora2}) {
+        c->setEditable(true);
+        c->addItems({QStringLiteral("PRN"), QStringLiteral("TSPRN"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
+                     QStringLiteral("LPT3"), QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3")});
+    }
     printers->addWidget(CbImpressora1);
     printers->addWidget(CbImpressora2);
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton4, SpeedButton11, SpeedButton2,
@@ -523,6 +530,7 @@ void TCF_PesagemAbateDetalhe::retranslateUi()
     SpeedButton5->setText(tr("Gra&xaria"));
     CheckBox1->setText(tr("Subtotalizar a cada"));
     findChild<QLabel*>(QStringLiteral("lblTara"))->setText(tr("Tara"));
+    findChild<QLabel*>(QStringLiteral("lblPortasImpressora"))->setText(tr("Impressão Simultânea"));
 
     lblResumoLote->setText(tr("Resumo do Lote"));
     lblResumoDia->setText(tr("Resumo do Dia"));

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -65,6 +66,12 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
             [this] { station::guard([this] { chkManterMesmaClassificacaoClick(); }); });
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this] { station::guard([this] { PageControl1Change(); }); });
+    connect(CbImpressora1, &QComboBox::currentTextChanged, this,
+            [this] { station::guard([this] { CbImpressora1Change(); }); });
+    connect(CbImpressora2, &QComboBox::currentTextChanged, this,
+            [this] { station::guard([this] { CbImpressora2Change(); }); });
+    connect(CbImpressora1, &QComboBox::activated, this, [this] { station::guard([this] { CbImpressora1CloseUp(); }); });
+    connect(CbImpressora2, &QComboBox::activated, this, [this] { station::guard([this] { CbImpressora2CloseUp(); }); });
     criaListasClassificacao();
     criaListasEnderecamento();
     armaEventosEspecie();
@@ -161,6 +168,7 @@ void TF_PesagemAbateDetalhe::FormCreate()
 {
     integracaoEcotrece = 0;
     setarDecimaisGlobal();
+    etiquetas_ = std::make_unique<EtiquetasPesagem>(*this);
     Ciclo = new CicloPesagem(this);
     Ciclo->setObjectName(QStringLiteral("Ciclo"));
     ComPort = Ciclo->ComPort;
@@ -371,10 +379,11 @@ void TF_PesagemAbateDetalhe::FormShow()
     // 24.
     pnlImpressaoSimultanea->hide();
     if (ImprimirEtiquetaRastreadaSimultanea()) {
-        CbImpressora1->clear();
-        CbImpressora1->addItem(parametroPeriferico.portaImpressora1);
-        CbImpressora2->clear();
-        CbImpressora2->addItem(parametroPeriferico.portaImpressora2);
+        // The configuration below runs once, not once a drop-down.
+        const QSignalBlocker b1(CbImpressora1);
+        const QSignalBlocker b2(CbImpressora2);
+        CbImpressora1->setCurrentText(parametroPeriferico.portaImpressora1);
+        CbImpressora2->setCurrentText(parametroPeriferico.portaImpressora2);
         pnlImpressaoSimultanea->show();
     }
     ConfiguraImpressaoSimultanea();

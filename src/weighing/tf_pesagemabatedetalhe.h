@@ -5,6 +5,7 @@
 #include "devices/parametrizacao_periferico.h"
 #include "weighing/lote_contexto.h"
 #include "weighing/tcf_pesagemabatedetalhe.h"
+#include "weighing/etiquetas_pesagem.h"
 #include "weighing/passo_pesagem.h"
 
 #include <QChar>
@@ -194,6 +195,14 @@ public:
     bool RegraEtiquetaCarcaca();
     void ImprimeEtiquetaPrimeiraBanda(double idCarcaca);
     void ImprimeEtiquetasCarcaca(double idCarcaca);
+    // Carcass labels (etiquetas_pesagem.cpp).
+    bool ImprimeEtiquetaNaPesagem();
+    void imprimirEtiquetaClassificacaoFinal(double vidCarcacaPesagem);
+    void CbImpressora1Change();
+    void CbImpressora2Change();
+    void CbImpressora1CloseUp();
+    void CbImpressora2CloseUp();
+    EtiquetasPesagem& etiquetas() { return *etiquetas_; }
     bool RastreabilidadeAplica();
     void EnviaPesoRastreabilidade(int banda, double idCarcaca);
 
@@ -361,6 +370,8 @@ private:
     void recarregaParametros();
     // The weight step in progress: its transaction, its stored carcass, what follows it.
     PassoPesagem passo_;
+    friend class EtiquetasPesagem;
+    std::unique_ptr<EtiquetasPesagem> etiquetas_;
 
     // The separators in force before this screen set its own; restored when it goes.
     std::optional<std::pair<QChar, QChar>> separadoresAnteriores_;

@@ -3,6 +3,8 @@
 // what its feature does when it is not configured, so the screen runs whole without them.
 #include "data/query.h"
 #include "weighing/ciclo_pesagem.h"
+#include "weighing/etiquetas_pesagem.h"
+#include "weighing/regras_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 void TF_PesagemAbateDetalhe::ConfiguraBalanca()
@@ -22,11 +24,44 @@ void TF_PesagemAbateDetalhe::IniciaCicloBalanca()
 
 bool TF_PesagemAbateDetalhe::ImprimirEtiquetaRastreadaSimultanea()
 {
-    // Simultaneous printing is off unless the label printing says otherwise.
-    return false;
+    return etiquetas_->rastreadaSimultanea();
 }
 
-void TF_PesagemAbateDetalhe::ConfiguraImpressaoSimultanea() {}
+void TF_PesagemAbateDetalhe::ConfiguraImpressaoSimultanea()
+{
+    etiquetas_->configuraSimultanea();
+}
+
+bool TF_PesagemAbateDetalhe::ImprimeEtiquetaNaPesagem()
+{
+    return etiquetas_->naPesagem();
+}
+
+void TF_PesagemAbateDetalhe::imprimirEtiquetaClassificacaoFinal(double vidCarcacaPesagem)
+{
+    etiquetas_->classificacaoFinal(vidCarcacaPesagem);
+}
+
+// The operator may switch either printer while the screen is open; the choice is not saved.
+void TF_PesagemAbateDetalhe::CbImpressora1Change()
+{
+    ConfiguraImpressaoSimultanea();
+}
+
+void TF_PesagemAbateDetalhe::CbImpressora2Change()
+{
+    ConfiguraImpressaoSimultanea();
+}
+
+void TF_PesagemAbateDetalhe::CbImpressora1CloseUp()
+{
+    ConfiguraImpressaoSimultanea();
+}
+
+void TF_PesagemAbateDetalhe::CbImpressora2CloseUp()
+{
+    ConfiguraImpressaoSimultanea();
+}
 
 void TF_PesagemAbateDetalhe::AbreGraficosEtiqueta()
 {
@@ -58,14 +93,22 @@ void TF_PesagemAbateDetalhe::ImprimeRomaneio() {}
 void TF_PesagemAbateDetalhe::ImprimeLinhaRomaneio(int) {}
 void TF_PesagemAbateDetalhe::ReimprimeNaoImpressos() {}
 
+// The weighing label's rule.
 bool TF_PesagemAbateDetalhe::RegraEtiquetaCarcaca()
 {
-    // Without a label layout no carcass label is printed.
-    return false;
+    return ImprimeEtiquetaNaPesagem();
 }
 
-void TF_PesagemAbateDetalhe::ImprimeEtiquetaPrimeiraBanda(double) {}
-void TF_PesagemAbateDetalhe::ImprimeEtiquetasCarcaca(double) {}
+void TF_PesagemAbateDetalhe::ImprimeEtiquetaPrimeiraBanda(double idCarcaca)
+{
+    etiquetas_->imprimePesagem(idCarcaca, 1);
+}
+
+void TF_PesagemAbateDetalhe::ImprimeEtiquetasCarcaca(double idCarcaca)
+{
+    etiquetas_->imprimePesagem(
+        idCarcaca, regras::bandaEtiquetaCarcaca(parametro(QStringLiteral("quando_imp_etq_carcaca_abate")).toString()));
+}
 
 bool TF_PesagemAbateDetalhe::RastreabilidadeAplica()
 {

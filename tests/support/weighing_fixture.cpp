@@ -43,6 +43,8 @@ void WeighingTest::SetUp()
     previousClientName_ = swapEnv("ClientName", "BALANCA01");
     previousTmp_ = swapEnv("TMPDIR", path(QStringLiteral("tmp")).toLocal8Bit());
     previousMap_ = swapEnv("STATION_PORTS", path(QStringLiteral("ports.map")).toLocal8Bit());
+    // The demo plant prints a label for every stored carcass: into a file here.
+    writePortMap({});
     previousHandler_ = station::setErrorHandler([this](const std::exception& e) { errors << e.what(); });
     dialogsScript = std::make_unique<ScriptedDialogs>();
 }
@@ -65,11 +67,24 @@ QString WeighingTest::path(const QString& name) const
     return dir_->filePath(name);
 }
 
+QString WeighingTest::etiquetas() const
+{
+    return path(QStringLiteral("etiquetas.zpl"));
+}
+
+QByteArray WeighingTest::etiquetasImpressas() const
+{
+    QFile f(etiquetas());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 void WeighingTest::writePortMap(const QStringList& lines) const
 {
     QFile f(path(QStringLiteral("ports.map")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    QStringList todas = lines;
+    todas << QStringLiteral("ETIQUETA_ABATE=") + etiquetas();
+    f.write((todas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
 TF_PesagemAbate& WeighingTest::showList(const QString& numeroLote)

@@ -30,6 +30,9 @@ protected:
     int lotId(const QString& numeroLote);
     void writePortMap(const QStringList& lines) const;
     QString path(const QString& name) const;
+    // The file the demo plant's carcass labels go to (its port ETIQUETA_ABATE), and what it holds.
+    QString etiquetas() const;
+    QByteArray etiquetasImpressas() const;
 
     std::unique_ptr<ScriptedDialogs> dialogsScript;
     std::unique_ptr<TF_PesagemAbate> list;

@@ -265,7 +265,7 @@ TEST(RegrasEtiqueta, WhenTheWeighingLabelAndTheSimultaneousLabelsPrint)
     }
 }
 
-TEST(RegrasEtiqueta, LabelPerHalfAndPieceLists)
+TEST(RegrasEtiqueta, LabelPerHalf)
 {
     // One label per half: banda 1 after the first half, banda 2 once stored; otherwise one label of
     // the whole carcass, and a species weighed whole also prints after its one weight.
@@ -277,13 +277,6 @@ TEST(RegrasEtiqueta, LabelPerHalfAndPieceLists)
     EXPECT_EQ(regras::bandaEtiquetaCarcaca(QStringLiteral("F")), 0);
     EXPECT_EQ(regras::bandaEtiquetaCarcaca(QString()), 0);
 
-    struct Pecas
-    {
-        int t, p, d;
-        const char* lista;
-    } pecas[] = {{1, 0, 1, "1,3"}, {0, 0, 0, ""}, {1, 1, 1, "1,2,3"}, {0, 2, 0, "2"}, {0, 0, 5, "3"}, {-1, 1, 0, "2"}};
-    for (const Pecas& c : pecas)
-        EXPECT_EQ(regras::listaPecas(c.t, c.p, c.d), QString::fromLatin1(c.lista)) << c.t << c.p << c.d;
 }
 
 TEST(RegrasEtiqueta, SimultaneousPrintingChecksInOrder)
