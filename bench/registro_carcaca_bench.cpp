@@ -7,6 +7,10 @@
 // head an hour: 3.3 s per animal. Beside the time, each run prints the statements and round trips
 // one carcass costs: on a server across the network every round trip adds its latency.
 //
+// The labels are measured apart: both halves' weighing labels of a stored carcass (the demo plant's
+// ZPL layout, its data query on the year's history), from the stored carcass to the bytes handed
+// to the port (/dev/null here), with their ratio to storing the carcass.
+//
 // The program makes its own databases on the server the PG* variables point at (scripts/bench
 // starts a private one). Settings:
 //   CARCASS_DAYS (365), CARCASS_HEADS (1500)   the history
@@ -25,6 +29,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -47,6 +53,9 @@ struct Estacao
         database.open(QStringLiteral("dbname=%1").arg(dbname));
         // No scale: the weights are handed over as the scale cycle hands them.
         database.exec(QStringLiteral("UPDATE vegra_pcp.parametro_balanca_item SET comunicacao = 'S', porta = NULL"));
+        // The store is measured without its labels; the label benchmark prints them itself, one per half.
+        database.exec(QStringLiteral("UPDATE vegra_pec.parametros SET etq_abate_sem_rastreabilidade = 0, "
+                                     "quando_imp_etq_carcaca_abate = 'C'"));
         setData_Base(&database);
         lista = std::make_unique<TF_PesagemAbate>();
         lista->show();
@@ -120,6 +129,24 @@ void armazena(benchmark::State& state, const std::string& plant)
         benchmark::Counter(double(after.roundTrips - before.roundTrips), benchmark::Counter::kAvgIterations);
 }
 
+// Both halves' labels of the last stored carcass.
+void etiquetas(benchmark::State& state, const std::string& plant)
+{
+    Estacao& e = *estacoes.at(plant);
+    setData_Base(&e.database);
+    const double id = e.tela->ultima_cabeca;
+    if (id <= 0)
+        throw std::runtime_error("no stored carcass to label");
+    const db::Traffic before = e.database.traffic();
+    for (auto _ : state) {
+        e.tela->etiquetas().imprimePesagem(id, 1);
+        e.tela->etiquetas().imprimePesagem(id, 2);
+    }
+    const db::Traffic& after = e.database.traffic();
+    state.counters["statements"] =
+        benchmark::Counter(double(after.statements - before.statements), benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -127,6 +154,15 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ClientName", "BALANCA01");
+    // The demo plant's label port: bytes handed to a device that takes them all.
+    QTemporaryDir portas;
+    const QString mapa = portas.filePath(QStringLiteral("ports.map"));
+    {
+        QFile f(mapa);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("ETIQUETA_ABATE=/dev/null\n");
+    }
+    qputenv("STATION_PORTS", mapa.toLocal8Bit());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     // Nothing may wait for an operator: every question is answered No, every message OK; any
@@ -149,6 +185,11 @@ int main(int argc, char** argv)
                 ->UseRealTime()
                 ->Iterations(40)
                 ->Repetitions(3);
+        benchmark::RegisterBenchmark("carcass_record/labels_both_halves/year", etiquetas, "year")
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(40)
+            ->Repetitions(3);
         benchmark::RunSpecifiedBenchmarks(&collector);
         const double e = collector.timesMs["carcass_record/store_one/empty"];
         const double y = collector.timesMs["carcass_record/store_one/year"];
@@ -156,6 +197,10 @@ int main(int argc, char** argv)
             std::printf("carcass record: one carcass (both halves) empty %.2f ms, one year %.2f ms, ratio year/empty "
                         "%.2f; %.2f %% of the 3.3 s per head of a 1,106 head/h line\n",
                         e, y, y / e, 100.0 * y / 3300.0);
+        const double l = collector.timesMs["carcass_record/labels_both_halves/year"];
+        if (l > 0 && y > 0)
+            std::printf("carcass labels: both halves %.2f ms on the one-year plant, %.2f of storing the carcass\n", l,
+                        l / y);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "registro_carcaca_bench: %s\n", e.what());
         status = 1;

@@ -251,43 +251,38 @@ bool TF_PesagemAbateDetalhe::event(QEvent* event)
 
 void TF_PesagemAbateDetalhe::FormShow()
 {
-    // 1.
+    // The lot's header.
     TF_DetailGrid5::FormShow();
     AtualizaCabecalhoLote();
-    // 2.
+    // The plant's parameters.
     Q_Parametro->close();
     Q_Parametro->setParam(QStringLiteral("codigo_empresa"), codigoEmpresa());
     Q_Parametro->open();
     if (!Q_TestaMetodo->isOpen())
         Q_TestaMetodo->open();
-    // 3.
     ativarBalanca = true;
     v_gerar_abate_estoque = configuracaoTexto("gerar_estoque_abate");
-    // 4.
+    // The station's peripherals and its scale.
     parametroPeriferico = CarregaParametrizacaoPeriferico(codigoEmpresa(), nomeEstacao());
     VerificaTerminalDIF = parametroPeriferico.terminalDIF == 1;
     // The cycle sets the frame layout for the generic routine and the packet strings in every case.
     ConfiguraBalanca();
-    // 5.
     Ciclo->Nova_Pesagem = true;
     pausa_leitura = true;
     arquivo_balanca = configuracaoTexto("arquivo_balanca");
     layout_pesagem = configuracaoTexto("layout_pesagem_carcaca");
-    // 6. No weighing discount: nothing to read.
-    // 7.
     reimpressao = 0;
     qde_cabeca = 0;
     bSelecionaLote->setEnabled(false);
     bDigitarLote->setEnabled(false);
     SpeedButton8->setEnabled(false);
-    // 8.
+    // The device buttons are for administrators (and a network scale's reconnection for all).
     const bool administrador =
         UsuarioPossuiPapel(QStringLiteral("VEGRA_ADMIN")) || UsuarioBanco().toUpper() == QLatin1String("VEGRA");
     SpeedButton3->setVisible(administrador || parametroPeriferico.balancaComunicacao == QLatin1String("I"));
     SpeedButton6->setVisible(administrador);
-    // 9.
     configuraSons();
-    // 10.
+    // File mode shows its switch instead of the scale's state.
     const bool modoArquivo = !arquivo_balanca.isEmpty();
     b_Liga->setVisible(modoArquivo);
     Label17->setVisible(modoArquivo);
@@ -295,17 +290,16 @@ void TF_PesagemAbateDetalhe::FormShow()
     Label26->setVisible(!modoArquivo);
     DBText8->setVisible(!modoArquivo);
     Panel12->setVisible(true);
-    // 11.
     btnSegundaVia->setVisible(parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade")) == 1);
     DBGrid4->setVisible(parametro(QStringLiteral("Media")).toDouble() != 0);
-    // 12.
+    // The plant's tare until the species says otherwise.
     valorTara = regras::pesoDe(parametro(QStringLiteral("tara_pesagem_carcaca")));
     NumEdit1->setValue(valorTara.toDouble());
     NumEdit1->setEnabled(false);
     dbTara->setText(station::formatFixed(valorTara.toDouble(), 1));
     taraInformada = 0;
     SincronizaCiclo();
-    // 13.
+    // Whether carcasses go to chamber addresses, and whether the lot has slaughter records.
     if (v_gerar_abate_estoque == QLatin1String("P")) {
         const QVariant almoxarifado = valorLinha(QStringLiteral("codigo_almoxarifado_producao"));
         utiliza_endereco = almoxarifado.isValid() && !almoxarifado.isNull();
@@ -323,13 +317,12 @@ void TF_PesagemAbateDetalhe::FormShow()
         Q_RegistroAbate->open();
         existe_registro_abate = Q_RegistroAbate->field(QStringLiteral("QUANTIDADE")).asInteger() > 0;
     }
-    // 14.
     ConfiguraEnderecamento();
-    // 15.
+    // Whether the follow-up counts move with each weighed half.
     Q_Veri_Permissao->close();
     Q_Veri_Permissao->open();
     permite_peso = int(valorCorrente(Q_Veri_Permissao, QStringLiteral("PERMITE_ACOMPANHAR_PESO_ABATE")).toLongLong());
-    // 16.
+    // The weight panel before the first reading.
     totalizou_lote = true;
     Label8->setText(QStringLiteral("0.0"));
     Label19->setText(QStringLiteral("-") + station::formatFixed(valorTara.toDouble(), 1));
@@ -340,7 +333,7 @@ void TF_PesagemAbateDetalhe::FormShow()
     Label22->setPalette(vermelho);
     Label22->setAutoFillBackground(true);
     QCoreApplication::processEvents();
-    // 17.
+    // The species and the classification lists.
     SpeedButton11->setEnabled(false);
     SpeedButton4->setEnabled(false);
     atualiza_especie_combo(0);
@@ -348,7 +341,7 @@ void TF_PesagemAbateDetalhe::FormShow()
     Q_IdEspecie->setParam(QStringLiteral("descricao"), valorCorrente(Q_Especie, QStringLiteral("descricao")));
     Q_IdEspecie->open();
     AbreListasClassificacao();
-    // 18.
+    // Nothing can be entered until the weighing is opened.
     for (QComboBox* lista :
          {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3, DBLookupComboBox4, DBLookupComboBox5}) {
         lista->setEditable(false);
@@ -362,21 +355,19 @@ void TF_PesagemAbateDetalhe::FormShow()
     SpeedButton5->setEnabled(false);
     Ciclo->nSequencia1 = 0;
     Ciclo->nSequencia2 = 0;
-    // 19.
+    // The scale and the reader.
     Q_Balanca->close();
     Q_Balanca->setParam(QStringLiteral("codigo_empresa"), codigoEmpresa());
     Q_Balanca->open();
     ConectaDispositivos();
-    // 20. The reader port, when step 19 left it free.
+    // The reader's own port, when the scale left it free.
     abrePortaLeitor();
-    // 21. No discount indicator.
-    // 22.
+    // The next expected sequence, or the traceability panel in final-classification mode.
     const int modoClassificacaoFinal = parametroInteiro(QStringLiteral("modo_classificacao_final"));
     lblProxSeq->setVisible(modoClassificacaoFinal == 0);
     pnlControleRastreabilidade->setVisible(modoClassificacaoFinal == 1);
-    // 23.
     ConfiguraResumos();
-    // 24.
+    // The two printers of the final-classification labels.
     pnlImpressaoSimultanea->hide();
     if (ImprimirEtiquetaRastreadaSimultanea()) {
         // The configuration below runs once, not once a drop-down.
@@ -387,25 +378,21 @@ void TF_PesagemAbateDetalhe::FormShow()
         pnlImpressaoSimultanea->show();
     }
     ConfiguraImpressaoSimultanea();
-    // 25.
     AbreRegistrosPesagem();
     AtualizaProximoRegistro();
-    // 26.
     AbreGraficosEtiqueta();
-    // 27.
+    // The banda B page.
     PageControl1->setCurrentIndex(0);
-    const bool ladoB = parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade")) == 1 &&
-                       parametroInteiro(QStringLiteral("utiliza_desclassificacao_banda")) == 1 &&
-                       parametroInteiro(QStringLiteral("modo_classificacao_final")) == 1;
+    const bool ladoB = regras::abaBandaBVisivel(parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade")),
+                                                parametroInteiro(QStringLiteral("utiliza_desclassificacao_banda")),
+                                                parametroInteiro(QStringLiteral("modo_classificacao_final")));
     PageControl1->setTabVisible(PageControl1->indexOf(tabCarcaca2), ladoB);
     chkManterMesmaClassificacao->setVisible(ladoB);
     retranslateUi();
-    // 28. The side-B lists are opened by the classification steps (AbreListasClassificacao).
-    // 29.
     chkManterMesmaClassificacaoClick();
     AtualizaGrids();
     AlinhaCabecalhosCarcaca();
-    // 30.
+    // The cycle reloads the weighing parameters on its next reading.
     Ciclo->atualizar_parametros_pesagem = 1;
 }
 
