@@ -67,8 +67,8 @@ QString idTexto(double id)
 
 } // namespace
 
-bool ImprimeEtiquetaZPL(TParametrosEtiquetaList* parametros, const QString& porta, const QString& sql,
-                        const QString& resolucao, double idLayout)
+QStringList MontaEtiquetasZPL(TParametrosEtiquetaList* parametros, const QString& sql, const QString& resolucao,
+                              double idLayout)
 {
     db::Database& base = Data_Base();
     const QString res = resolucao.isEmpty() ? resolucaoEstacao() : resolucao;
@@ -113,6 +113,7 @@ bool ImprimeEtiquetaZPL(TParametrosEtiquetaList* parametros, const QString& port
     }
     abreSomenteLeitura(dados);
 
+    QStringList etiquetas;
     QStringList nomes;
     for (const db::Column& c : dados.columns())
         nomes << nomePlaceholder(c.name);
@@ -125,7 +126,31 @@ bool ImprimeEtiquetaZPL(TParametrosEtiquetaList* parametros, const QString& port
                                    << "- printed as it is";
             valores << v;
         }
-        EnviaEtiquetaPorta(preencheModeloZpl(modelo, nomes, valores), porta);
+        etiquetas << preencheModeloZpl(modelo, nomes, valores);
+    }
+    return etiquetas;
+}
+
+QStringList MontaEtiquetasRequisicao(const TEtiqueta& etiqueta)
+{
+    const db::Result layout = Data_Base().exec(
+        QStringLiteral("SELECT sql, coalesce(novo_layout, 0) FROM vegra_ven.layout_exp WHERE id_layout_exp = $1"),
+        {etiqueta.idLayoutImpressao});
+    if (layout.rowCount() == 0)
+        throw db::Error(QStringLiteral("Verifique a existência do Layout Informado(%1)!")
+                            .arg(idTexto(etiqueta.idLayoutImpressao)));
+    if (layout.value(0, 1).toLongLong() != 1)
+        throw db::Error(QStringLiteral("O Layout (%1) não é um layout ZPL: não há etiqueta para visualizar.")
+                            .arg(idTexto(etiqueta.idLayoutImpressao)));
+    const auto parametros = MontaParametrosEtiqueta(etiqueta, QString::fromUtf8(layout.text(0, 0)));
+    return MontaEtiquetasZPL(parametros.get(), etiqueta.sqlFixaImpressao, QString(), etiqueta.idLayoutImpressao);
+}
+
+bool ImprimeEtiquetaZPL(TParametrosEtiquetaList* parametros, const QString& porta, const QString& sql,
+                        const QString& resolucao, double idLayout)
+{
+    for (const QString& etiqueta : MontaEtiquetasZPL(parametros, sql, resolucao, idLayout)) {
+        EnviaEtiquetaPorta(etiqueta, porta);
         SetaDataUtilizacaoLayout(QStringLiteral("Data_Base"), idLayout);
     }
     return true;

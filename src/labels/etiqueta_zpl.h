@@ -29,5 +29,12 @@ QString preencheModeloZpl(QString modelo, const QStringList& nomes, const QStrin
 // Renders the layout once per row of its data query and sends each label to the port, stamping
 // the layout's use date after each. sql, when not empty, replaces the layout's SQL; resolucao,
 // when not empty, the station's. Raises db::Error with the layout messages.
+// The labels ImprimeEtiquetaZPL would send, one a row of the data query, without sending them (for a
+// preview). Same arguments and messages.
+QStringList MontaEtiquetasZPL(TParametrosEtiquetaList* parametros, const QString& sql, const QString& resolucao,
+                              double idLayout);
+// The labels a request prints with its ZPL layout, without sending them. A field-list layout has
+// no ZPL to show: db::Error.
+QStringList MontaEtiquetasRequisicao(const TEtiqueta& etiqueta);
 bool ImprimeEtiquetaZPL(TParametrosEtiquetaList* parametros, const QString& porta, const QString& sql,
                         const QString& resolucao, double idLayout);

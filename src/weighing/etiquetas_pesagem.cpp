@@ -3,13 +3,16 @@
 #include "data/data_base.h"
 #include "data/database.h"
 #include "data/query.h"
+#include "labels/etiqueta_zpl.h"
 #include "labels/imprime_etq_class.h"
+#include "labels/tf_visualizaetiqueta.h"
 #include "screens/base/dialogs.h"
 #include "weighing/regras_pesagem.h"
 #include "weighing/registro_queries.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 EtiquetasPesagem::EtiquetasPesagem(TF_PesagemAbateDetalhe& tela)
     : tela_(tela), vImpressaoEtq_(std::make_unique<TImprimeEtqClass>(QStringLiteral("Data_Base")))
@@ -61,7 +64,7 @@ void EtiquetasPesagem::configuraSimultanea()
                                           tela_.parametro(QStringLiteral("imprimir_p2_dianteiro")));
 }
 
-void EtiquetasPesagem::imprimePesagem(double idCarcaca, int banda)
+TEtiqueta EtiquetasPesagem::requisicaoPesagem(double idCarcaca, int banda) const
 {
     TEtiqueta etiqueta;
     etiqueta.numeroCaixa = QStringLiteral("ISENTO");
@@ -74,7 +77,26 @@ void EtiquetasPesagem::imprimePesagem(double idCarcaca, int banda)
     etiqueta.banda = banda;
     etiqueta.imprimeTesteira = true;
     etiqueta.qtdEtiquetas = 1;
-    vImpressaoEtq_->imprimirEtiqueta(etiqueta);
+    return etiqueta;
+}
+
+void EtiquetasPesagem::imprimePesagem(double idCarcaca, int banda)
+{
+    vImpressaoEtq_->imprimirEtiqueta(requisicaoPesagem(idCarcaca, banda));
+}
+
+void EtiquetasPesagem::visualiza(double idCarcaca, int banda)
+{
+    if (idCarcaca <= 0) {
+        dialogs::information(QCoreApplication::translate("TF_PesagemAbateDetalhe",
+                                                         "Nenhuma carcaça pesada para visualizar a etiqueta."));
+        return;
+    }
+    const QStringList zpl = MontaEtiquetasRequisicao(requisicaoPesagem(idCarcaca, banda));
+    const QString resolucao = resolucaoEstacao();
+    const int dpi = resolucao == QLatin1String("2") ? 300 : resolucao == QLatin1String("3") ? 600 : 203;
+    TF_VisualizaEtiqueta tela(zpl, dpi, &tela_);
+    dialogs::exec(tela);
 }
 
 void EtiquetasPesagem::classificacaoFinal(double idCarcaca)

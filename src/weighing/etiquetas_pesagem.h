@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "labels/etiqueta.h"
+
 class TF_PesagemAbateDetalhe;
 class TImprimeEtqClass;
 
@@ -30,10 +32,14 @@ public:
     void imprimePesagem(double idCarcaca, int banda);
     // The final-classification labels of the carcass's slaughter record badge; nothing without one.
     void classificacaoFinal(double idCarcaca);
+    // The weighing label of a stored carcass drawn on screen, as the printer would print it.
+    void visualiza(double idCarcaca, int banda);
 
     TImprimeEtqClass& impressora() { return *vImpressaoEtq_; }
 
 private:
+    TEtiqueta requisicaoPesagem(double idCarcaca, int banda) const;
+
     TF_PesagemAbateDetalhe& tela_;
     std::unique_ptr<TImprimeEtqClass> vImpressaoEtq_;
 };

@@ -128,9 +128,11 @@ void TCF_PesagemAbateDetalhe::buildToolbar()
     btnCarregarGRF = station::addSpeedButton(ToolBar1, "btnCarregarGRF", station::Glyph::None);
     SpeedButton6 = station::addSpeedButton(ToolBar1, "SpeedButton6", station::Glyph::None);
     btnSegundaVia = station::addSpeedButton(ToolBar1, "btnSegundaVia", station::Glyph::Print);
+    btnVisualizarEtiqueta = station::addSpeedButton(ToolBar1, "btnVisualizarEtiqueta", station::Glyph::None);
     // These captions are longer than a standard speed button.
     for (QToolButton* b :
-         {SpeedButton3, bSelecionaLote, SpeedButton8, bDigitarLote, btnCarregarGRF, SpeedButton6, btnSegundaVia}) {
+         {SpeedButton3, bSelecionaLote, SpeedButton8, bDigitarLote, btnCarregarGRF, SpeedButton6, btnSegundaVia,
+          btnVisualizarEtiqueta}) {
         b->setMinimumWidth(station::kSpeedButtonWidth);
         b->setMaximumWidth(QWIDGETSIZE_MAX);
         b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
@@ -482,6 +484,7 @@ void TCF_PesagemAbateDetalhe::retranslateUi()
     btnCarregarGRF->setText(tr("&Carregar GRF"));
     SpeedButton6->setText(tr("&Configurar &Leitor"));
     btnSegundaVia->setText(tr("<F11> Segunda &Via"));
+    btnVisualizarEtiqueta->setText(tr("Ver Etiqueta"));
 
     Label1->setText(tr("Sequência"));
     Label2->setText(tr("Pecuarista"));

@@ -38,6 +38,7 @@ public:
     QToolButton* btnCarregarGRF = nullptr;
     QToolButton* SpeedButton6 = nullptr; // configure the reader
     QToolButton* btnSegundaVia = nullptr;
+    QToolButton* btnVisualizarEtiqueta = nullptr; // the last carcass's label drawn on screen
 
     // Lot header.
     QFrame* Panel12 = nullptr;

@@ -66,6 +66,8 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
             [this] { station::guard([this] { chkManterMesmaClassificacaoClick(); }); });
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this] { station::guard([this] { PageControl1Change(); }); });
+    connect(btnVisualizarEtiqueta, &QToolButton::clicked, this,
+            [this] { station::guard([this] { btnVisualizarEtiquetaClick(); }); });
     connect(CbImpressora1, &QComboBox::currentTextChanged, this,
             [this] { station::guard([this] { CbImpressora1Change(); }); });
     connect(CbImpressora2, &QComboBox::currentTextChanged, this,
@@ -291,6 +293,7 @@ void TF_PesagemAbateDetalhe::FormShow()
     DBText8->setVisible(!modoArquivo);
     Panel12->setVisible(true);
     btnSegundaVia->setVisible(parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade")) == 1);
+    btnVisualizarEtiqueta->setVisible(!parametro(QStringLiteral("id_layout_etq_abate")).isNull());
     DBGrid4->setVisible(parametro(QStringLiteral("Media")).toDouble() != 0);
     // The plant's tare until the species says otherwise.
     valorTara = regras::pesoDe(parametro(QStringLiteral("tara_pesagem_carcaca")));

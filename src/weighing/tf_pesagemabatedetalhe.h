@@ -198,6 +198,8 @@ public:
     // Carcass labels (etiquetas_pesagem.cpp).
     bool ImprimeEtiquetaNaPesagem();
     void imprimirEtiquetaClassificacaoFinal(double vidCarcacaPesagem);
+    // The label of the last stored carcass, drawn as the printer would print it.
+    void btnVisualizarEtiquetaClick();
     void CbImpressora1Change();
     void CbImpressora2Change();
     void CbImpressora1CloseUp();

@@ -42,6 +42,17 @@ void TF_PesagemAbateDetalhe::imprimirEtiquetaClassificacaoFinal(double vidCarcac
     etiquetas_->classificacaoFinal(vidCarcacaPesagem);
 }
 
+void TF_PesagemAbateDetalhe::btnVisualizarEtiquetaClick()
+{
+    // The carcass stored last on this screen, or the record shown when it is stored.
+    double id = ultima_cabeca;
+    if (id <= 0 && Q_Principal->isOpen() && !Q_Principal->isEmpty() &&
+        !Q_Principal->field(QStringLiteral("ID_CARCACA_PESAGEM")).oldValue().isNull())
+        id = Q_Principal->field(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat();
+    etiquetas_->visualiza(
+        id, regras::bandaEtiquetaCarcaca(parametro(QStringLiteral("quando_imp_etq_carcaca_abate")).toString()));
+}
+
 // The operator may switch either printer while the screen is open; the choice is not saved.
 void TF_PesagemAbateDetalhe::CbImpressora1Change()
 {

@@ -4,6 +4,7 @@
 #include "data/guard.h"
 #include "data/query.h"
 #include "labels/printer_port.h"
+#include "labels/tf_visualizaetiqueta.h"
 #include "lots/tf_pesagemabate.h"
 #include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <sys/stat.h>
 
@@ -166,6 +168,39 @@ TEST_F(EtiquetasPesagemTest, SimultaneousPrintingWarnsWhenTheStationLacksItsSeco
     const int antes = dialogsScript->texts().size();
     t.CbImpressora2->setCurrentText(QStringLiteral("LPT2"));
     EXPECT_GT(dialogsScript->texts().size(), antes);
+}
+
+TEST_F(EtiquetasPesagemTest, TheLastCarcasssLabelIsDrawnOnScreenAsThePrinterWouldPrintIt)
+{
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    ASSERT_TRUE(t.btnVisualizarEtiqueta->isVisibleTo(&t));
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    pesa(t, 2, 130.0);
+    t.RegistraSegundoPeso();
+    const QByteArray impressa = etiquetasImpressas();
+
+    QList<QImage> imagens;
+    QStringList avisos;
+    dialogsScript->answerScreen([&](QDialog& d) {
+        auto& tela = dynamic_cast<TF_VisualizaEtiqueta&>(d);
+        imagens = tela.imagens();
+        avisos = tela.avisos();
+        return int(QDialog::Rejected);
+    });
+    t.btnVisualizarEtiqueta->click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(imagens.size(), 1);
+    // The demo label is 812 x 609 dots at 203 dpi, with ink on it; every command is one the drawing knows.
+    EXPECT_EQ(imagens[0].size(), QSize(812, 609));
+    int pretos = 0;
+    for (int y = 0; y < imagens[0].height(); ++y)
+        for (int x = 0; x < imagens[0].width(); ++x)
+            pretos += qGray(imagens[0].pixel(x, y)) < 128;
+    EXPECT_GT(pretos, 1000);
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    // Looking prints nothing.
+    EXPECT_EQ(etiquetasImpressas(), impressa);
 }
 
 } // namespace
