@@ -5,6 +5,7 @@
 #include "data/sql_params.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -219,7 +220,12 @@ bool converteParametro(const QVariant& valor, int tipoDados, QVariant* convertid
     }
     case tdFloat: {
         const double d = valor.toDouble(&ok);
-        *convertido = d;
+        // A whole number (a key, a lot number) is bound as an integer: compared with an integer
+        // column it keeps the column's index, where a numeric would turn the lookup into a scan.
+        if (ok && std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.0e15)
+            *convertido = qlonglong(d);
+        else
+            *convertido = d;
         return ok;
     }
     case tdDataHora:
