@@ -126,6 +126,20 @@ LoteContexto TF_PesagemAbate::contextoLote() const
     contexto.nomeEstacao = ComputerName;
     if (Q_Parametro_Balanca->isOpen() && !Q_Parametro_Balanca->isEmpty())
         contexto.parametroBalanca = LinhaParametroBalanca::fromQuery(*Q_Parametro_Balanca);
+    // The weighing screen changes lots through the list, which stays where it moved to.
+    auto* lista = const_cast<TF_PesagemAbate*>(this);
+    contexto.trocaPara = [lista](qlonglong idLote) -> std::optional<LoteContexto> {
+        if (!lista->Q_PesagemCarcaca->isOpen() || !lista->Q_PesagemCarcaca->locate(QStringLiteral("Lote"), idLote))
+            return std::nullopt;
+        return lista->contextoLote();
+    };
+    contexto.proximo = [lista]() -> std::optional<LoteContexto> {
+        db::Query& lotes = *lista->Q_PesagemCarcaca;
+        if (!lotes.isOpen() || lotes.isEmpty() || lotes.recNo() >= lotes.recordCount() - 1)
+            return std::nullopt;
+        lotes.next();
+        return lista->contextoLote();
+    };
     return contexto;
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -38,4 +39,10 @@ struct LoteContexto
     QString nomeEstacao;
     // Empty when the station has no scale-parameter row for the line's company.
     std::optional<LinhaParametroBalanca> parametroBalanca;
+
+    // The lot change from the weighing screen moves the list: to the lot with this key, or to its
+    // next row. Each gives the new lot's context, or none when the list cannot move (no such lot,
+    // the last row). Unset without a list.
+    std::function<std::optional<LoteContexto>(qlonglong idLote)> trocaPara;
+    std::function<std::optional<LoteContexto>()> proximo;
 };

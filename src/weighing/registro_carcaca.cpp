@@ -268,6 +268,8 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
     DBLookupComboBox4->setEnabled(!(utiliza_endereco_rastr && existe_registro_abate));
     if (parametroInteiro(QStringLiteral("local_imp_etq_rastreabilidade")) == 1)
         btnSegundaVia->setVisible(true);
+    // F9, F10 and F12 by the lots still to weigh.
+    station::guard([this] { atualizaBotoesLote(); });
     pausa_leitura = false;
 }
 

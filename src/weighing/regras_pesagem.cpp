@@ -167,4 +167,36 @@ std::optional<QString> recusaImpressaoSimultanea(const QString& portaImpressora1
     return std::nullopt;
 }
 
+std::optional<QString> recusaTrocaLote(bool pesoNaBalanca, bool primeiraBandaPesada)
+{
+    if (pesoNaBalanca)
+        return QCoreApplication::translate("TF_PesagemAbateDetalhe",
+                                           "É Necessário Retirar a Carcaça da Balança para efetuar a mudança do lote!");
+    if (primeiraBandaPesada)
+        return QCoreApplication::translate(
+            "TF_PesagemAbateDetalhe",
+            "É Necessário Estornar a Pesagem da Primeira Banda para efetuar a mudança do lote!");
+    return std::nullopt;
+}
+
+std::optional<QString> recusaSequencia(bool numero, const std::optional<LoteDaSequencia>& lote, qint64 loteAtual)
+{
+    if (!numero)
+        return QCoreApplication::translate("TF_PesagemAbateDetalhe",
+                                           "Atenção! A Sequência informada é inválida, digite somente números!");
+    if (!lote)
+        return QCoreApplication::translate("TF_PesagemAbateDetalhe",
+                                           "Atenção! A sequência informada não pertence a esta data de abate!");
+    if (lote->idLote == loteAtual)
+        return QCoreApplication::translate("TF_PesagemAbateDetalhe",
+                                           "Atenção! A sequência informada ja está sendo pesada!");
+    if (lote->encerrado)
+        return QCoreApplication::translate("TF_PesagemAbateDetalhe",
+                                           "Atenção! Está sequência está com o Abate encerrado!");
+    if (lote->cabecas == lote->pesadas)
+        return QCoreApplication::translate("TF_PesagemAbateDetalhe",
+                                           "Atenção! Todas as cabeças desta Sequência foram pesadas!");
+    return std::nullopt;
+}
+
 } // namespace regras

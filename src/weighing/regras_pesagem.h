@@ -87,4 +87,18 @@ std::optional<QString> recusaImpressaoSimultanea(const QString& portaImpressora1
                                                  const QVariant& layoutClassificacao, int layoutAtivo,
                                                  const QString& computador);
 
+// A lot change leaves nothing half done: no carcass on the scale, no first half weighed.
+std::optional<QString> recusaTrocaLote(bool pesoNaBalanca, bool primeiraBandaPesada);
+
+// The lot a typed slaughter sequence names, as the database has it.
+struct LoteDaSequencia
+{
+    qint64 idLote = 0;
+    bool encerrado = false;
+    qint64 cabecas = 0;
+    qint64 pesadas = 0;
+};
+// Why a typed sequence cannot be weighed, or none. The lot is looked up only for a number.
+std::optional<QString> recusaSequencia(bool numero, const std::optional<LoteDaSequencia>& lote, qint64 loteAtual);
+
 } // namespace regras

@@ -66,6 +66,7 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
             [this] { station::guard([this] { chkManterMesmaClassificacaoClick(); }); });
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this] { station::guard([this] { PageControl1Change(); }); });
+    ligaNavegacaoLote();
     connect(btnVisualizarEtiqueta, &QToolButton::clicked, this,
             [this] { station::guard([this] { btnVisualizarEtiquetaClick(); }); });
     connect(CbImpressora1, &QComboBox::currentTextChanged, this,

@@ -316,6 +316,15 @@ public:
     void PrximoLote1Click();
     void SegundaVia1Click();
     void DigitarLote1Click();
+    // Lot change (navegacao_lote.cpp).
+    void bSelecionaLoteClick();
+    void SpeedButton8Click();
+    void bDigitarLoteClick();
+    void TrocaLote(int sequencia);
+    QVariant LocalizaLotePorSequencia(int sequencia);
+    bool ValidaSequenciaLote(const QString& texto, int codigoEmpresa, qlonglong idLoteAtual, const QDate& dataAbate);
+    void AcompanhaLinhaAbate();
+    void atualizaBotoesLote();
     bool FormKeyPress(QKeyEvent* event) override;
     class Teclado; // the screen's key, focus and re-entry handling
     Teclado* teclado_ = nullptr;
@@ -349,6 +358,11 @@ private:
     // "&Configurar Balança": a serial scale's port set up by hand, a network scale connected again.
     void SpeedButton3Click();
     void emprestaTela();
+    void ligaNavegacaoLote();
+    bool podeTrocarLote();
+    void imprimeAoSairDoLote();
+    void preparaNovoLote();
+    void pausaParaTrocarLote();
     void abrePortaLeitor();
     void configuraSons();
     void fechaPortasBalanca();

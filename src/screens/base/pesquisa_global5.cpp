@@ -21,6 +21,19 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
     return currentValue(ResultField - 1);
 }
 
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const QVariantMap& Parametros, int ResultField, pgStyle Style)
+{
+    struct CloseQuery
+    {
+        TF_PesquisaGlobal5* self;
+        ~CloseQuery() { self->closeQuery(); }
+    } closeAfter{this};
+    prepare(SQL, 1, 1, Style, QString(), Parametros);
+    if (!execModal())
+        return {};
+    return currentValue(ResultField - 1);
+}
+
 station::SearchPredicate TF_PesquisaGlobal5::Predicado(const QString& operador, const QString& valor)
 {
     return station::Predicado(operador, valor);

@@ -3,6 +3,7 @@
 #include "screens/base/word_search_lookup.h"
 
 #include <QPointer>
+#include <QVariantMap>
 
 // The record lookup the screens open in the middle of their work: the rows of a statement in a
 // list, optionally narrowed by a typed search, and one column of the chosen row back (null when
@@ -17,6 +18,9 @@ public:
     // (empty: no initial order).
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                   const QString& OrderField = {});
+
+    // The same for a statement with named parameters (":name"), bound to these values.
+    QVariant Open(const QString& SQL, const QVariantMap& Parametros, int ResultField, pgStyle Style);
 
     // The comparison that follows the column in a search, and the value bound to it.
     static station::SearchPredicate Predicado(const QString& operador, const QString& valor);

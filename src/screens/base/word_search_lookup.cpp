@@ -131,11 +131,13 @@ QString WordSearchLookup::currentOperator() const
 }
 
 void WordSearchLookup::prepare(const QString& sql, int defaultField, int defaultOperator, pgStyle style,
-                               const QString& orderField)
+                               const QString& orderField, const QVariantMap& params)
 {
     db::Query& q = Query();
     q.close();
     q.setSql(wrapStatement(sql, orderField));
+    for (auto p = params.cbegin(); p != params.cend(); ++p)
+        q.setParam(p.key(), p.value());
     q.open();
 
     if (style == pgWordSearch) {

@@ -3,6 +3,8 @@
 #include "screens/base/lookup_dialog.h"
 #include "screens/base/lookup_search.h"
 
+#include <QVariantMap>
+
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -58,7 +60,8 @@ protected:
     void setBehaviour(const Behaviour& b);
 
     // Sets up the query and the panel for a call (the first steps of Open).
-    void prepare(const QString& sql, int defaultField, int defaultOperator, pgStyle style, const QString& orderField);
+    void prepare(const QString& sql, int defaultField, int defaultOperator, pgStyle style, const QString& orderField,
+                 const QVariantMap& params = {});
     // A condition added to every search with AND (none by default).
     virtual QString extraCondition() const { return {}; }
     // Runs the search (with its extra condition) and opens the query; returns the rows found.

@@ -1,0 +1,118 @@
+// Changing lots from the weighing screen: the guard, the typed sequence's checks, F12 and F10.
+#include "data/guard.h"
+#include "data/query.h"
+#include "lots/tf_pesagemabate.h"
+#include "support/weighing_fixture.h"
+#include "weighing/ciclo_pesagem.h"
+#include "weighing/tf_pesagemabatedetalhe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+class NavegacaoLoteTest : public WeighingTest
+{
+protected:
+    TF_PesagemAbateDetalhe& abre(const QString& lote)
+    {
+        TF_PesagemAbateDetalhe& t = showScreen(lote);
+        t.CheckBox2->setChecked(false);
+        station::guard([&] { t.SpeedButton1Click(); });
+        return t;
+    }
+
+    QString mensagens() const { return dialogsScript->texts().join(QStringLiteral(" | ")); }
+};
+
+TEST_F(NavegacaoLoteTest, ATypedSequenceIsCheckedBeforeTheLotChanges)
+{
+    // Sequence 3 (lot 103) is closed for this test; 1 (lot 101) has every head weighed, and is open.
+    sql(QStringLiteral("UPDATE vegra_pec.lote_abate SET data_encerramento = CASE sequencia WHEN 3 THEN localtimestamp "
+                       "END WHERE data = current_date AND sequencia IN (1, 3)"));
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    struct Caso
+    {
+        const char* digitado;
+        const char* mensagem; // empty: may be weighed
+    } casos[] = {
+        {"abc", "Atenção! A Sequência informada é inválida, digite somente números!"},
+        {"4,5", "Atenção! A Sequência informada é inválida, digite somente números!"},
+        {"99", "Atenção! A sequência informada não pertence a esta data de abate!"},
+        {"4", "Atenção! A sequência informada ja está sendo pesada!"},
+        {"3", "Atenção! Está sequência está com o Abate encerrado!"},
+        {"1", "Atenção! Todas as cabeças desta Sequência foram pesadas!"},
+        {"2", ""},
+        {" 2 ", ""},
+    };
+    for (const Caso& c : casos) {
+        dialogsScript->clear();
+        const bool aceita = t.ValidaSequenciaLote(QString::fromUtf8(c.digitado), t.codigoEmpresa(), t.idLote(),
+                                                  t.dataAbate());
+        EXPECT_EQ(aceita, *c.mensagem == '\0') << c.digitado;
+        EXPECT_EQ(mensagens(), QString::fromUtf8(c.mensagem)) << c.digitado;
+    }
+}
+
+TEST_F(NavegacaoLoteTest, NoLotChangeWithACarcassOnTheScaleOrAHalfWeighed)
+{
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    struct Caso
+    {
+        const char* painel;
+        const char* primeira;
+        const char* mensagem;
+    } casos[] = {
+        {"245.5", "", "É Necessário Retirar a Carcaça da Balança para efetuar a mudança do lote!"},
+        {"0.0", "120.5", "É Necessário Estornar a Pesagem da Primeira Banda para efetuar a mudança do lote!"},
+        {"245.5", "120.5", "É Necessário Retirar a Carcaça da Balança para efetuar a mudança do lote!"},
+    };
+    for (const Caso& c : casos) {
+        dialogsScript->clear();
+        t.Label22->setText(QString::fromUtf8(c.painel));
+        t.DBEdit2->setText(QString::fromUtf8(c.primeira));
+        t.SpeedButton8Click();
+        t.bDigitarLoteClick();
+        EXPECT_EQ(dialogsScript->texts(), (QStringList{QString::fromUtf8(c.mensagem), QString::fromUtf8(c.mensagem)}))
+            << c.painel << "/" << c.primeira;
+        EXPECT_EQ(t.idLote(), 4);
+    }
+}
+
+TEST_F(NavegacaoLoteTest, F12TakesTheTypedSequenceAndOpensThatLotsWeighing)
+{
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    ASSERT_TRUE(t.bDigitarLote->isEnabled());
+    dialogsScript->answerInput(QStringLiteral("3"));
+    t.bDigitarLoteClick();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    // The screen and the list are on lot 103 now, its weighing open after its six stored carcasses.
+    EXPECT_EQ(t.idLote(), 3);
+    EXPECT_EQ(list->Q_PesagemCarcaca->field(QStringLiteral("NUMERO_LOTE")).asString(), QStringLiteral("103"));
+    EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+    EXPECT_EQ(t.DBEdit1->text(), QStringLiteral("0013"));
+}
+
+TEST_F(NavegacaoLoteTest, F10GoesToTheNextLotAndOnTheLastRowOpensTheSameLotAgain)
+{
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("103"));
+    t.SpeedButton8Click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(t.idLote(), 4);
+    EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+
+    // Walk to the list's last row: there F10 reopens the same lot.
+    list->Q_PesagemCarcaca->last();
+    const qlonglong ultimo = list->Q_PesagemCarcaca->field(QStringLiteral("Lote")).asInteger();
+    t.setContextoLote(list->contextoLote());
+    t.SpeedButton8Click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(t.idLote(), ultimo);
+    EXPECT_EQ(list->Q_PesagemCarcaca->field(QStringLiteral("Lote")).asInteger(), ultimo);
+    EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+}
+
+} // namespace
