@@ -382,6 +382,7 @@ void RelatorioFita::segundaMetade(const LinhaCarcaca& l, Grupo g)
                 QStringLiteral(" ") + AlinhaEsquerda(l.especie.left(5), 5) + kFimLinha);
         return;
     case Grupo::B:
+    case Grupo::D:
         escreve((duas ? n2 + Espacos(2) + w2 : QString()) + AlinhaDireita(QStringLiteral(" = "), 4) + t + Espacos(2) +
                 AlinhaEsquerda(l.especie.left(10), 10) +
                 (temSigla(l) ? AlinhaDireita(l.tipificacao.left(10), 10) : Espacos(2)) + kFimLinha);
@@ -447,9 +448,9 @@ void RelatorioFita::marcaNaoImpresso(const LinhaCarcaca& l)
 void RelatorioFita::linhaCompleta(const LinhaCarcaca& l, Grupo primeira, Grupo segunda)
 {
     contadorColuna_ = contadorColuna_ == 1 ? 2 : 1;
+    // A one-piece carcass gets its second half too: it holds the total and ends the line.
     primeiraMetade(l, primeira);
-    if (!l.pesagemUnica)
-        segundaMetade(l, segunda);
+    segundaMetade(l, segunda);
 }
 
 int RelatorioFita::reimprimeNaoImpressos(long long idLote, long long numeroCarcaca)
