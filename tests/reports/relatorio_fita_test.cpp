@@ -242,6 +242,30 @@ TEST_F(FitaTestes, ReprintOfTheLastCarcassesPrintsTheHighestIdsInOrder)
     EXPECT_FALSE(r.imprimeRomaneio(cabecalho(), 0).has_value());
 }
 
+// The plant's final romaneio: every carcass, then the lot's summary and total, even for an operator
+// whose own lines do not print (no header then).
+TEST_F(FitaTestes, FinalRomaneioPrintsTheLotWithItsTotals)
+{
+    const long long primeira = insereCarcaca(1, 125.4, 123.6);
+    insereCarcaca(3, 100.0, 100.0, QStringLiteral("VACA"), QStringLiteral("N"));
+    auto p = parametros(QStringLiteral("LAYOUT_C"));
+    p.imprimirPesagemCarcaca = 0;
+    p.imprimeRomaneioFinal = 1;
+    RelatorioFita r(p);
+    const auto faixa = r.imprimeRomaneio(cabecalho(), 1);
+    ASSERT_TRUE(faixa.has_value());
+    EXPECT_EQ(faixa->primeira, primeira); // the summary covers the whole lot
+    const QString texto = recebido();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("0003   100.0        0004   100.0 =  200.0  VACA")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("PECUARISTA")));
+    EXPECT_TRUE(texto.contains(CRLF + QStringLiteral("Total Pecas: 00004          449.0  Kg")));
+    EXPECT_TRUE(texto.contains(banner(QStringLiteral("TOTALIZACAO DE LOTE"))));
+    EXPECT_TRUE(texto.contains(largo(QStringLiteral("RESUMO"))));
+    EXPECT_TRUE(texto.endsWith(FF));
+    EXPECT_TRUE(r.totalizouLote());
+    EXPECT_EQ(r.parametros().imprimirPesagemCarcaca, 0);
+}
+
 TEST_F(FitaTestes, LayoutESummaryPrintsTotalsWhole)
 {
     insereCarcaca(1, 62500.0, 62500.0);
@@ -361,7 +385,7 @@ TEST_F(FitaTestes, DeadPrinterLeavesTheCarcassForTheCatchUp)
     (void)seguinte;
 }
 
-TEST_F(FitaTestes, CatchUpTakesOnlyCarcassesBelowTheNewNumber)
+TEST_F(FitaTestes, CatchUpTakesAtMostTheNewNumberLessOneOldestFirst)
 {
     insereCarcaca(1, 100, 100, QStringLiteral("BOI"), QStringLiteral("N"), 0);
     insereCarcaca(3, 101, 101, QStringLiteral("BOI"), QStringLiteral("N"), 0);
