@@ -10,7 +10,6 @@
 #include "screens/base/dialogs.h"
 
 #include <cups/cups.h>
-
 #include <memory>
 
 namespace reports {
@@ -155,8 +154,8 @@ QString RelatorioFita::selecionaPorta(const QString& portaParametro)
     cupsFreeDests(n, destinos);
     if (padrao)
         return QStringLiteral("PRN");
-    dialogs::warning(QObject::tr(
-        "Atenção! Impressora padrão não localizada, verifique se a impressora está instalada!"));
+    dialogs::warning(
+        QObject::tr("Atenção! Impressora padrão não localizada, verifique se a impressora está instalada!"));
     return {};
 }
 
@@ -526,8 +525,9 @@ void RelatorioFita::subTotal(bool totalGeral, const FaixaCabecas& faixa)
         escreve(banner(QStringLiteral("TOTALIZACAO DE LOTE")));
     fimLinhaResumo();
 
-    const bool porEspecie = (!totalGeral && g != Grupo::D && g != Grupo::E) ||
-                            (totalGeral && (layout == QLatin1String("LAYOUT_A") || layout == QLatin1String("LAYOUT_C")));
+    const bool porEspecie =
+        (!totalGeral && g != Grupo::D && g != Grupo::E) ||
+        (totalGeral && (layout == QLatin1String("LAYOUT_A") || layout == QLatin1String("LAYOUT_C")));
     if (porEspecie)
         blocosPorEspecie(faixa);
     else if (g == Grupo::E)
@@ -559,15 +559,17 @@ void RelatorioFita::blocosPorEspecie(const FaixaCabecas& faixa)
 
         const auto tabela = [&](const QString& sql, const QString& titulo, bool comMedia, bool linhaDepois) {
             linha(AlinhaEsquerda(titulo, 15) + AlinhaDireita(QStringLiteral("QTD."), 8) +
-                  AlinhaDireita(QStringLiteral("PESO"), 15) + (comMedia ? AlinhaDireita(QStringLiteral("MEDIA"), 15) : QString()));
+                  AlinhaDireita(QStringLiteral("PESO"), 15) +
+                  (comMedia ? AlinhaDireita(QStringLiteral("MEDIA"), 15) : QString()));
             linha(traco);
             const auto qDados = consulta(sql, faixa, especie);
-    db::Query& q = *qDados;
+            db::Query& q = *qDados;
             for (q.first(); !q.eof(); q.next())
-                linha(AlinhaEsquerda(q.field(QStringLiteral("DESCRICAO")).asString(), 15) +
-                      NumeroDireita(formataInteiro(q.field(QStringLiteral("Quantidade")).asInteger(), 4), 8) +
-                      NumeroDireita(formataNum(q.field(QStringLiteral("Peso")).asFloat()), 15) +
-                      (comMedia ? NumeroDireita(formataNum(q.field(QStringLiteral("Média")).asFloat()), 15) : QString()));
+                linha(
+                    AlinhaEsquerda(q.field(QStringLiteral("DESCRICAO")).asString(), 15) +
+                    NumeroDireita(formataInteiro(q.field(QStringLiteral("Quantidade")).asInteger(), 4), 8) +
+                    NumeroDireita(formataNum(q.field(QStringLiteral("Peso")).asFloat()), 15) +
+                    (comMedia ? NumeroDireita(formataNum(q.field(QStringLiteral("Média")).asFloat()), 15) : QString()));
             if (linhaDepois)
                 linha({});
         };

@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
-
 #include <optional>
 #include <vector>
 
@@ -37,40 +36,40 @@ namespace reports {
 // Values of the lot list's current lot.
 struct CabecalhoLote
 {
-    long long idLote = 0;          // Lote
-    QString razaoSocialEmpresa;    // Razao_Social_Empresa
-    QString pecuarista;            // Pecuarista
-    QString numeroLote;            // numero_lote
-    QString propriedadeRural;      // Propriedade Rural
-    QString cidade;                // Cidade
-    QString uf;                    // UF
-    QString cabecas;               // Cabeças
-    QDate dataInicio;              // DATA_INICIO
-    QTime horaInicio;              // HORA_INICIO
-    QString especie;               // Espécie
-    QString descricaoDestino;      // DESCRICAO_DESTINO
-    QString observacoes;           // OBSERVACOES
-    QString sequencia;             // Sequência
-    QString linhaProducao;         // the production line's DESCRICAO (layout F)
-    QString usuario;               // the database user name
-    QDateTime dataHoraServidor;    // the server's clock (layout F)
+    long long idLote = 0;       // Lote
+    QString razaoSocialEmpresa; // Razao_Social_Empresa
+    QString pecuarista;         // Pecuarista
+    QString numeroLote;         // numero_lote
+    QString propriedadeRural;   // Propriedade Rural
+    QString cidade;             // Cidade
+    QString uf;                 // UF
+    QString cabecas;            // Cabeças
+    QDate dataInicio;           // DATA_INICIO
+    QTime horaInicio;           // HORA_INICIO
+    QString especie;            // Espécie
+    QString descricaoDestino;   // DESCRICAO_DESTINO
+    QString observacoes;        // OBSERVACOES
+    QString sequencia;          // Sequência
+    QString linhaProducao;      // the production line's DESCRICAO (layout F)
+    QString usuario;            // the database user name
+    QDateTime dataHoraServidor; // the server's clock (layout F)
 };
 
 // One carcass as the weighing screen's record query shows it.
 struct LinhaCarcaca
 {
-    long long idCarcaca = 0;  // ID_CARCACA_PESAGEM
-    long long idLote = 0;     // ID_LOTE_ABATE
-    long long carcaca1 = 0;   // Número Carcaça1
-    double peso = 0;          // Peso
-    long long carcaca2 = 0;   // Número Carcaça2
-    double peso2 = 0;         // Peso2
-    double total = 0;         // Total
-    QString especie;          // Espécie
-    QString tipificacao;      // Tipificação (the typification's descricao)
-    QString sigla;            // SIGLA of the typification
-    QString qualidade;        // Qualidade
-    QString classificacao;    // Classificação
+    long long idCarcaca = 0;   // ID_CARCACA_PESAGEM
+    long long idLote = 0;      // ID_LOTE_ABATE
+    long long carcaca1 = 0;    // Número Carcaça1
+    double peso = 0;           // Peso
+    long long carcaca2 = 0;    // Número Carcaça2
+    double peso2 = 0;          // Peso2
+    double total = 0;          // Total
+    QString especie;           // Espécie
+    QString tipificacao;       // Tipificação (the typification's descricao)
+    QString sigla;             // SIGLA of the typification
+    QString qualidade;         // Qualidade
+    QString classificacao;     // Classificação
     bool pesagemUnica = false; // PESAGEM_UNICA = 'U': weighed in one piece
 };
 
@@ -80,11 +79,11 @@ LinhaCarcaca linhaCarcacaDe(db::Query& q);
 // What chooses the tape and when it prints.
 struct ParametrosRomaneio
 {
-    QString layout;                   // layout_pesagem_carcaca: LAYOUT_A ... LAYOUT_K
-    QString porta;                    // the tape's port (selecionaPorta); layout F uses LPT1 and LPT2
-    int imprimirPesagemCarcaca = 0;   // the operator's IMPRIMIR_PESAGEM_CARCACA: 0 prints nothing
-    int imprimeRomaneioFinal = 0;     // the plant's IMPRIME_ROMANEIO_FINAL
-    QString nomeTerminal;             // the station's name (what the record query shows)
+    QString layout;                 // layout_pesagem_carcaca: LAYOUT_A ... LAYOUT_K
+    QString porta;                  // the tape's port (selecionaPorta); layout F uses LPT1 and LPT2
+    int imprimirPesagemCarcaca = 0; // the operator's IMPRIMIR_PESAGEM_CARCACA: 0 prints nothing
+    int imprimeRomaneioFinal = 0;   // the plant's IMPRIME_ROMANEIO_FINAL
+    QString nomeTerminal;           // the station's name (what the record query shows)
 };
 
 // Ids of the carcasses a summary covers.
@@ -161,10 +160,10 @@ private:
     bool imprime() const { return parametros_.imprimirPesagemCarcaca != 0; }
 
     void escreve(const QString& texto) { texto_ += texto; }
-    void fimLinha();             // a line end that counts
-    void fimLinhaResumo();       // a line end, counted, then the page check
-    void saltaPagina();          // SaltaPaginaRomaneio
-    void saltoFormulario();      // form feed
+    void fimLinha();                  // a line end that counts
+    void fimLinhaResumo();            // a line end, counted, then the page check
+    void saltaPagina();               // SaltaPaginaRomaneio
+    void saltoFormulario();           // form feed
     void envia(const QString& porta); // hands the text to the port (throws), unless reprinting
     void enviaAgora(const QString& porta);
 
@@ -188,11 +187,11 @@ private:
     void tabelaLayoutD(const FaixaCabecas& faixa);
 
     ParametrosRomaneio parametros_;
-    QString texto_;                  // what the open port will receive
-    int qdeLinha_ = 0;               // qde_linha
-    int sequenciaUnica_ = 0;         // sequencia_unica
-    int contadorColuna_ = 1;         // ContadorColunaRomaneio
-    bool reimpressao_ = false;       // a full reprint holds the port
+    QString texto_;            // what the open port will receive
+    int qdeLinha_ = 0;         // qde_linha
+    int sequenciaUnica_ = 0;   // sequencia_unica
+    int contadorColuna_ = 1;   // ContadorColunaRomaneio
+    bool reimpressao_ = false; // a full reprint holds the port
     bool totalizouLote_ = false;
     bool romaneio_ = false;
     long long falhouPrimeiraMetade_ = 0; // carcass whose first half did not reach the tape

@@ -1,8 +1,7 @@
 #include "reports/alinhamento.h"
 
-#include <gtest/gtest.h>
-
 #include <QString>
+#include <gtest/gtest.h>
 
 using namespace reports;
 
@@ -48,7 +47,7 @@ TEST(AlinhamentoTest, NumbersFollowTheReportPatternsWithPointAndComma)
     };
     const Caso casos[] = {
         {0, "000.0", "0.0", "0.0"},
-        {5.25, "005.3", "5.3", "5.3"},    // halves away from zero
+        {5.25, "005.3", "5.3", "5.3"}, // halves away from zero
         {0.15, "000.2", "0.2", "0.2"},
         {123.44, "123.4", "123.4", "123.4"},
         {999.96, "1000.0", "1000.0", "1,000.0"},

@@ -20,7 +20,9 @@ void FitaTest::SetUp()
     QDir(dir->path()).mkpath(QStringLiteral("etiquetas"));
     QFile mapa(dir->filePath(QStringLiteral("ports.map")));
     ASSERT_TRUE(mapa.open(QIODevice::WriteOnly));
-    mapa.write(QStringLiteral("LPT1=%1\nLPT2=%2\n").arg(arquivo(QStringLiteral("lpt1.prn")), arquivo(QStringLiteral("lpt2.prn"))).toUtf8());
+    mapa.write(QStringLiteral("LPT1=%1\nLPT2=%2\n")
+                   .arg(arquivo(QStringLiteral("lpt1.prn")), arquivo(QStringLiteral("lpt2.prn")))
+                   .toUtf8());
     mapa.close();
     qputenv("STATION_LABEL_FOLDER", dir->filePath(QStringLiteral("etiquetas")).toUtf8());
     qputenv("STATION_PORTS", mapa.fileName().toUtf8());

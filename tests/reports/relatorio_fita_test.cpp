@@ -1,7 +1,5 @@
-#include "reports/fita_fixture.h"
-
-
 #include "data/errors.h"
+#include "reports/fita_fixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -61,9 +59,10 @@ TEST_F(FitaTestes, DefaultHeaderLinesAreExact)
         QStringLiteral("CAMPO GRANDE").leftJustified(27) + QStringLiteral("UF:  MS  ") + CRLF +
         QStringLiteral("QUANTIDADE : ") + QStringLiteral("20").leftJustified(20) + QStringLiteral("DATA ") +
         QStringLiteral("09/03/2026").leftJustified(23) + QStringLiteral("HORA 06:50     ") + CRLF +
-        QStringLiteral("GENERO     : ") + QStringLiteral("BOI").leftJustified(40) + CRLF + QStringLiteral("DESTINO    : ") +
-        QStringLiteral("MERCADO INTERNO").leftJustified(40) + CRLF + QStringLiteral("OBS        : ") +
-        QStringLiteral("SEM OCORRENCIAS").leftJustified(40) + CRLF + traco(QLatin1Char('-'), 74) + CRLF + CRLF;
+        QStringLiteral("GENERO     : ") + QStringLiteral("BOI").leftJustified(40) + CRLF +
+        QStringLiteral("DESTINO    : ") + QStringLiteral("MERCADO INTERNO").leftJustified(40) + CRLF +
+        QStringLiteral("OBS        : ") + QStringLiteral("SEM OCORRENCIAS").leftJustified(40) + CRLF +
+        traco(QLatin1Char('-'), 74) + CRLF + CRLF;
     EXPECT_TEXTO(recebido(), esperado);
     EXPECT_EQ(r.qdeLinha(), 9);
 }
@@ -73,7 +72,8 @@ TEST_F(FitaTestes, LayoutKOpensWithTheCompanyBannerAndHasNoDestination)
     RelatorioFita r(parametros(QStringLiteral("LAYOUT_K")));
     r.imprimeCabecalho(cabecalho());
     const QString texto = recebido();
-    EXPECT_TRUE(texto.startsWith(banner(QStringLiteral("FRIGORIFICO MODELO")) + CRLF + CRLF + QStringLiteral("PECUARISTA")));
+    EXPECT_TRUE(
+        texto.startsWith(banner(QStringLiteral("FRIGORIFICO MODELO")) + CRLF + CRLF + QStringLiteral("PECUARISTA")));
     EXPECT_FALSE(texto.contains(QStringLiteral("DESTINO")));
     EXPECT_TRUE(texto.endsWith(traco(QLatin1Char('-'), 74) + CRLF + CRLF));
 }
@@ -87,7 +87,8 @@ TEST_F(FitaTestes, LayoutEHeaderFitsFortyColumns)
     EXPECT_TEXTO(linhas[3], QStringLiteral("EXTRATO DE ABATE    FRIGORIFICO MODELO  "));
     EXPECT_TEXTO(linhas[5], QStringLiteral("usuario: operador_bal  09/03/2026 06:50 "));
     EXPECT_TEXTO(linhas[6], QStringLiteral("LOTE  :102 "));
-    EXPECT_TEXTO(linhas[9], QStringLiteral("CIDADE: ") + QStringLiteral("CAMPO GRANDE").leftJustified(21) + QStringLiteral("UF:MS  "));
+    EXPECT_TEXTO(linhas[9], QStringLiteral("CIDADE: ") + QStringLiteral("CAMPO GRANDE").leftJustified(21) +
+                                QStringLiteral("UF:MS  "));
     EXPECT_TEXTO(linhas[13], traco(QLatin1Char('-'), 40));
     EXPECT_TEXTO(linhas[14], QString());
 }
@@ -106,18 +107,23 @@ TEST_F(FitaTestes, CarcassLinesPerLayout)
     const QString prn = QStringLiteral("romaneio.prn");
     const Caso casos[] = {
         {"LAYOUT_C", prn,
-         QStringLiteral("0001   125.4        0002   123.6 =  249.0  BOI         Sequestro   3 - Mediana      M\u00e9dio") + CRLF +
-             QStringLiteral("0001   080.5         =  080.5  BEZERRO     Normal      3 - Mediana      Vitel") + CRLF},
+         QStringLiteral(
+             "0001   125.4        0002   123.6 =  249.0  BOI         Sequestro   3 - Mediana      M\u00e9dio") +
+             CRLF + QStringLiteral("0001   080.5         =  080.5  BEZERRO     Normal      3 - Mediana      Vitel") +
+             CRLF},
         {"LAYOUT_A", prn,
-         CRLF + QStringLiteral("0001 125.4 0002 123.6 =  249.0 BO S   ") + QStringLiteral("0001 080.5 =  080.5 BE     ")},
+         CRLF + QStringLiteral("0001 125.4 0002 123.6 =  249.0 BO S   ") +
+             QStringLiteral("0001 080.5 =  080.5 BE     ")},
         {"LAYOUT_B", prn,
-         QStringLiteral("0001   125.4") + QString(18, QLatin1Char(' ')) + QStringLiteral("0002   123.6 =  249.0  BOI        Sequestro") +
-             CRLF + QStringLiteral("0001   080.5") + QString(18, QLatin1Char(' ')) + QStringLiteral(" =  080.5  BEZERRO     ") + CRLF},
+         QStringLiteral("0001   125.4") + QString(18, QLatin1Char(' ')) +
+             QStringLiteral("0002   123.6 =  249.0  BOI        Sequestro") + CRLF + QStringLiteral("0001   080.5") +
+             QString(18, QLatin1Char(' ')) + QStringLiteral(" =  080.5  BEZERRO     ") + CRLF},
         {"LAYOUT_D", prn,
          QStringLiteral("0001   125.4        0002   123.6 =  249.0  BOI        Sequestro") + CRLF +
              QStringLiteral("0001   080.5         =  080.5  BEZERRO     ") + CRLF},
         {"LAYOUT_E", prn,
-         QStringLiteral("0001  125.4 | 0002  123.6 =  249.0 BOI  ") + CRLF + QStringLiteral("0001  080.5 |  =  080.5 BEZER") + CRLF},
+         QStringLiteral("0001  125.4 | 0002  123.6 =  249.0 BOI  ") + CRLF +
+             QStringLiteral("0001  080.5 |  =  080.5 BEZER") + CRLF},
         {"LAYOUT_F", QStringLiteral("lpt1.prn"),
          QStringLiteral("0001  125.4 | 0002  123.6 | =  249.0  S BOI     ") + CRLF +
              QStringLiteral("0001  080.5 |  | =  080.5   BEZERRO ") + CRLF},
@@ -317,16 +323,20 @@ TEST_F(FitaTestes, SummaryPerSpeciesOrInOneTable)
     EXPECT_TEXTO(linhas[3], banner(QStringLiteral("TOTAL GERAL")));
     EXPECT_TEXTO(linhas[5], QStringLiteral("ESPECIE        CLASSIFICACAO  TIPIFICACAO   QTD.        PESO       MEDIA"));
     EXPECT_TEXTO(linhas[6], traco(QLatin1Char('-'), 74));
-    EXPECT_TEXTO(linhas[7], QStringLiteral("BOI            M\u00e9dio          Normal        0001       261.0       261.0"));
-    EXPECT_TEXTO(linhas[8], QStringLiteral("BOI            M\u00e9dio          Sequestro     0001       249.0       249.0"));
-    EXPECT_TEXTO(linhas[9], QStringLiteral("VACA           M\u00e9dio          Normal        0001       200.0       200.0"));
+    EXPECT_TEXTO(linhas[7],
+                 QStringLiteral("BOI            M\u00e9dio          Normal        0001       261.0       261.0"));
+    EXPECT_TEXTO(linhas[8],
+                 QStringLiteral("BOI            M\u00e9dio          Sequestro     0001       249.0       249.0"));
+    EXPECT_TEXTO(linhas[9],
+                 QStringLiteral("VACA           M\u00e9dio          Normal        0001       200.0       200.0"));
 
     QFile::remove(arquivo(QStringLiteral("romaneio.prn")));
     RelatorioFita d(parametros(QStringLiteral("LAYOUT_D")));
     d.subTotal(true, faixa);
     linhas = recebido().split(CRLF);
     EXPECT_TEXTO(linhas[1], traco(QLatin1Char('-'), 80));
-    EXPECT_TEXTO(linhas[7], QStringLiteral("BOI            M\u00e9dio          Normal      3 - Median  0001     261.0     261.0"));
+    EXPECT_TEXTO(linhas[7],
+                 QStringLiteral("BOI            M\u00e9dio          Normal      3 - Median  0001     261.0     261.0"));
 }
 
 TEST_F(FitaTestes, FinalTotalShowsASummaryOnlyForMoreThanOneSpecies)
@@ -340,8 +350,9 @@ TEST_F(FitaTestes, FinalTotalShowsASummaryOnlyForMoreThanOneSpecies)
     insereCarcaca(3, 100.0, 100.0, QStringLiteral("VACA"), QStringLiteral("N"));
     QFile::remove(arquivo(QStringLiteral("romaneio.prn")));
     r.imprimeTotalizacao(RelatorioFita::faixaDoLote(kLote), true);
-    EXPECT_TEXTO(recebido(), CRLF + largo(QStringLiteral("RESUMO")) + CRLF + traco(QLatin1Char('-'), 74) + CRLF +
-                              QStringLiteral("QUANT. DE ANIMAIS :   00002 TOTAL :     449.0 Kg MEDIA :     224.5 Kg") + CRLF);
+    EXPECT_TEXTO(recebido(),
+                 CRLF + largo(QStringLiteral("RESUMO")) + CRLF + traco(QLatin1Char('-'), 74) + CRLF +
+                     QStringLiteral("QUANT. DE ANIMAIS :   00002 TOTAL :     449.0 Kg MEDIA :     224.5 Kg") + CRLF);
 }
 
 TEST_F(FitaTestes, EveryReportIsAppendedToTheFileOfThePort)
@@ -367,20 +378,32 @@ TEST_F(FitaTestes, DeadPrinterLeavesTheCarcassForTheCatchUp)
     QElapsedTimer t;
     t.start();
     EXPECT_TEXTO(erroDe([&] { r.imprimeLinha(1, linha(boi)); }),
-              QStringLiteral("Problemas ao abrir a porta %1 da impressora !").arg(fifo));
+                 QStringLiteral("Problemas ao abrir a porta %1 da impressora !").arg(fifo));
     EXPECT_LT(t.elapsed(), 3000);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT impresso FROM vegra_pec.carcaca_pesagem WHERE id_carcaca_pesagem = $1"), {boi}).toInt(), 0);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT impresso FROM vegra_pec.carcaca_pesagem WHERE id_carcaca_pesagem = $1"), {boi})
+            .toInt(),
+        0);
     // The screen's second post writes the operator's flag again; the half line never reaches the tape.
     sql(QStringLiteral("UPDATE vegra_pec.carcaca_pesagem SET impresso = 1"));
     EXPECT_TEXTO(erroDe([&] { r.imprimeLinha(2, linha(boi)); }), QString());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT impresso FROM vegra_pec.carcaca_pesagem WHERE id_carcaca_pesagem = $1"), {boi}).toInt(), 0);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT impresso FROM vegra_pec.carcaca_pesagem WHERE id_carcaca_pesagem = $1"), {boi})
+            .toInt(),
+        0);
 
     const long long seguinte = insereCarcaca(3, 130.0, 131.0, QStringLiteral("BOI"), QStringLiteral("N"));
     p.porta = arquivo(QStringLiteral("romaneio.prn"));
     r.setParametros(p);
     EXPECT_EQ(r.reimprimeNaoImpressos(kLote, 3), 1);
-    EXPECT_TEXTO(recebido(), QStringLiteral("0001   125.4        0002   123.6 =  249.0  BOI         Sequestro   3 - Mediana      M\u00e9dio") + CRLF);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem WHERE impresso = 0 AND id_lote_abate = 2")).toInt(), 0);
+    EXPECT_TEXTO(recebido(),
+                 QStringLiteral(
+                     "0001   125.4        0002   123.6 =  249.0  BOI         Sequestro   3 - Mediana      M\u00e9dio") +
+                     CRLF);
+    EXPECT_EQ(scalar(QStringLiteral(
+                         "SELECT count(*) FROM vegra_pec.carcaca_pesagem WHERE impresso = 0 AND id_lote_abate = 2"))
+                  .toInt(),
+              0);
     EXPECT_EQ(r.reimprimeNaoImpressos(kLote, 5), 0);
     (void)seguinte;
 }
@@ -393,9 +416,11 @@ TEST_F(FitaTestes, CatchUpTakesAtMostTheNewNumberLessOneOldestFirst)
     RelatorioFita r(parametros(QStringLiteral("LAYOUT_E")));
     EXPECT_EQ(r.reimprimeNaoImpressos(kLote, 3), 2);
     EXPECT_TEXTO(recebido(), QStringLiteral("0001  100.0 | 0002  100.0 =  200.0 BOI  ") + CRLF +
-                              QStringLiteral("0003  101.0 | 0004  101.0 =  202.0 BOI  ") + CRLF);
-    EXPECT_TEXTO(scalar(QStringLiteral("SELECT string_agg(carcaca1::text, ',') FROM vegra_pec.carcaca_pesagem WHERE impresso = 0 AND id_lote_abate = 2")).toString(),
-              QStringLiteral("5"));
+                                 QStringLiteral("0003  101.0 | 0004  101.0 =  202.0 BOI  ") + CRLF);
+    EXPECT_TEXTO(scalar(QStringLiteral("SELECT string_agg(carcaca1::text, ',') FROM vegra_pec.carcaca_pesagem WHERE "
+                                       "impresso = 0 AND id_lote_abate = 2"))
+                     .toString(),
+                 QStringLiteral("5"));
 }
 
 TEST_F(FitaTestes, NothingPrintsForAnOperatorWhoMayNotPrint)
@@ -421,12 +446,12 @@ TEST_F(FitaTestes, LayoutFWeighsOnTheFirstTapeAndReprintsOnTheSecond)
     r.subTotal(true, RelatorioFita::faixaDoLote(kLote));
     const QString traco45 = traco(QLatin1Char('-'), 45);
     EXPECT_TEXTO(recebido(QStringLiteral("lpt1.prn")),
-              CRLF + traco(QLatin1Char('='), 45) + CRLF + QStringLiteral("Data do Abate: 09/03/2026") + CRLF +
-                  QStringLiteral(" 06:50 Linha de Producao: LINHA 1") + CRLF + CRLF +
-                  QStringLiteral("Usuario: operador_bal      09/03/2026 07:05     ") + CRLF + traco45 + CRLF +
-                  QStringLiteral("No. Lote: 102           Sequencia:2   ") + CRLF +
-                  QStringLiteral("0001  125.4 | 0002  123.6 | =  249.0  S BOI     ") + CRLF + traco45 + CRLF +
-                  QStringLiteral("Lote: 102  Pecas: 002   Peso:   249.0 Kg") + CRLF + traco45 + CRLF);
+                 CRLF + traco(QLatin1Char('='), 45) + CRLF + QStringLiteral("Data do Abate: 09/03/2026") + CRLF +
+                     QStringLiteral(" 06:50 Linha de Producao: LINHA 1") + CRLF + CRLF +
+                     QStringLiteral("Usuario: operador_bal      09/03/2026 07:05     ") + CRLF + traco45 + CRLF +
+                     QStringLiteral("No. Lote: 102           Sequencia:2   ") + CRLF +
+                     QStringLiteral("0001  125.4 | 0002  123.6 | =  249.0  S BOI     ") + CRLF + traco45 + CRLF +
+                     QStringLiteral("Lote: 102  Pecas: 002   Peso:   249.0 Kg") + CRLF + traco45 + CRLF);
     EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("romaneio.prn"))));
 
     const auto faixa = r.imprimeRomaneio(cabecalho());
