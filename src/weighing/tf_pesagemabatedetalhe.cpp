@@ -172,6 +172,7 @@ void TF_PesagemAbateDetalhe::FormCreate()
     integracaoEcotrece = 0;
     setarDecimaisGlobal();
     etiquetas_ = std::make_unique<EtiquetasPesagem>(*this);
+    romaneio_ = std::make_unique<RomaneioPesagem>(*this);
     Ciclo = new CicloPesagem(this);
     Ciclo->setObjectName(QStringLiteral("Ciclo"));
     ComPort = Ciclo->ComPort;

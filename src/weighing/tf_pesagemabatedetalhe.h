@@ -7,6 +7,7 @@
 #include "weighing/tcf_pesagemabatedetalhe.h"
 #include "weighing/etiquetas_pesagem.h"
 #include "weighing/passo_pesagem.h"
+#include "weighing/romaneio_pesagem.h"
 
 #include <QChar>
 #include <QDateTime>
@@ -388,6 +389,7 @@ private:
     PassoPesagem passo_;
     friend class EtiquetasPesagem;
     std::unique_ptr<EtiquetasPesagem> etiquetas_;
+    std::unique_ptr<RomaneioPesagem> romaneio_;
 
     // The separators in force before this screen set its own; restored when it goes.
     std::optional<std::pair<QChar, QChar>> separadoresAnteriores_;

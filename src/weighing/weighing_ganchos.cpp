@@ -5,6 +5,7 @@
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/etiquetas_pesagem.h"
 #include "weighing/regras_pesagem.h"
+#include "weighing/romaneio_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 void TF_PesagemAbateDetalhe::ConfiguraBalanca()
@@ -79,9 +80,15 @@ void TF_PesagemAbateDetalhe::AbreGraficosEtiqueta()
     // Label graphics are loaded by the label printing.
 }
 
-void TF_PesagemAbateDetalhe::SubTotal(int) {}
+void TF_PesagemAbateDetalhe::SubTotal(int modo)
+{
+    romaneio_->subTotal(modo);
+}
 
-void TF_PesagemAbateDetalhe::ImprimeTotalizacao() {}
+void TF_PesagemAbateDetalhe::ImprimeTotalizacao()
+{
+    romaneio_->totalizacao();
+}
 
 void TF_PesagemAbateDetalhe::ConfiguraRastreabilidade()
 {
@@ -90,7 +97,10 @@ void TF_PesagemAbateDetalhe::ConfiguraRastreabilidade()
 
 void TF_PesagemAbateDetalhe::LiberaRastreabilidade() {}
 
-void TF_PesagemAbateDetalhe::ParaRelatorioFita() {}
+void TF_PesagemAbateDetalhe::ParaRelatorioFita()
+{
+    romaneio_->para();
+}
 
 bool TF_PesagemAbateDetalhe::VerificaOrdemTendal()
 {
@@ -98,11 +108,26 @@ bool TF_PesagemAbateDetalhe::VerificaOrdemTendal()
     return true;
 }
 
-void TF_PesagemAbateDetalhe::SelecionaPortaRomaneio() {}
-void TF_PesagemAbateDetalhe::ImprimeCabecalhoRomaneio() {}
-void TF_PesagemAbateDetalhe::ImprimeRomaneio() {}
-void TF_PesagemAbateDetalhe::ImprimeLinhaRomaneio(int) {}
-void TF_PesagemAbateDetalhe::ReimprimeNaoImpressos() {}
+void TF_PesagemAbateDetalhe::SelecionaPortaRomaneio()
+{
+    romaneio_->selecionaPorta();
+}
+void TF_PesagemAbateDetalhe::ImprimeCabecalhoRomaneio()
+{
+    romaneio_->cabecalho();
+}
+void TF_PesagemAbateDetalhe::ImprimeRomaneio()
+{
+    romaneio_->romaneio();
+}
+void TF_PesagemAbateDetalhe::ImprimeLinhaRomaneio(int banda)
+{
+    romaneio_->linha(banda);
+}
+void TF_PesagemAbateDetalhe::ReimprimeNaoImpressos()
+{
+    romaneio_->reimprimeNaoImpressos();
+}
 
 // The weighing label's rule.
 bool TF_PesagemAbateDetalhe::RegraEtiquetaCarcaca()

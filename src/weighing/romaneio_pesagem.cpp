@@ -1,0 +1,102 @@
+#include "weighing/romaneio_pesagem.h"
+
+#include "data/globals.h"
+#include "data/query.h"
+#include "weighing/tf_pesagemabatedetalhe.h"
+
+#include <QCheckBox>
+
+RomaneioPesagem::RomaneioPesagem(TF_PesagemAbateDetalhe& tela) : tela_(tela) {}
+
+void RomaneioPesagem::selecionaPorta()
+{
+    reports::ParametrosRomaneio p;
+    p.layout = tela_.layout_pesagem;
+    p.imprimirPesagemCarcaca = tela_.usuarioImprimePesagem() ? 1 : 0;
+    p.imprimeRomaneioFinal = tela_.parametroInteiro(QStringLiteral("imprime_romaneio_final"));
+    p.nomeTerminal = tela_.nomeEstacao();
+    // An operator who does not print needs no port (nor the warning that no printer is installed).
+    if (p.imprimirPesagemCarcaca == 1)
+        p.porta = reports::RelatorioFita::selecionaPorta(
+            tela_.parametro(QStringLiteral("porta_impressao_romaneio_abate")).toString());
+    fita_.setParametros(p);
+    fita_.abreLote();
+}
+
+reports::CabecalhoLote RomaneioPesagem::cabecalhoLote() const
+{
+    auto texto = [this](const char* campo) { return tela_.valorLote(QString::fromUtf8(campo)).toString(); };
+    reports::CabecalhoLote c;
+    c.idLote = tela_.idLote();
+    c.razaoSocialEmpresa = texto("RAZAO_SOCIAL_EMPRESA");
+    c.pecuarista = texto("Pecuarista");
+    c.numeroLote = texto("NUMERO_LOTE");
+    c.propriedadeRural = texto("Propriedade Rural");
+    c.cidade = texto("Cidade");
+    c.uf = texto("UF");
+    c.cabecas = texto("Cabeças");
+    c.dataInicio = QDate::fromString(texto("DATA_INICIO"), QStringLiteral("dd/MM/yyyy"));
+    c.horaInicio = QTime::fromString(texto("HORA_INICIO"), QStringLiteral("HH:mm"));
+    c.especie = texto("Espécie");
+    c.descricaoDestino = texto("DESCRICAO_DESTINO");
+    c.observacoes = texto("OBSERVACOES");
+    c.sequencia = texto("Sequência");
+    c.linhaProducao = tela_.valorLinha(QStringLiteral("descricao")).toString();
+    c.usuario = UsuarioBanco();
+    c.dataHoraServidor = DataHoraServidor();
+    return c;
+}
+
+reports::FaixaCabecas RomaneioPesagem::faixa() const
+{
+    return {tela_.idLote(), qlonglong(tela_.primeira_cabeca), qlonglong(tela_.ultima_cabeca)};
+}
+
+void RomaneioPesagem::cabecalho()
+{
+    if (!imprime())
+        return;
+    fita_.imprimeCabecalho(cabecalhoLote());
+}
+
+void RomaneioPesagem::romaneio()
+{
+    if (!imprime())
+        return;
+    fita_.reiniciaColuna();
+    fita_.imprimeRomaneio(cabecalhoLote());
+}
+
+void RomaneioPesagem::linha(int banda)
+{
+    if (!imprime())
+        return;
+    fita_.imprimeLinha(banda, reports::linhaCarcacaDe(*tela_.Q_Principal));
+}
+
+void RomaneioPesagem::reimprimeNaoImpressos()
+{
+    if (!imprime())
+        return;
+    fita_.reimprimeNaoImpressos(tela_.idLote(),
+                                tela_.Q_Principal->field(QStringLiteral("Número Carcaça1")).asInteger());
+}
+
+void RomaneioPesagem::subTotal(int modo)
+{
+    if (!imprime())
+        return;
+    fita_.subTotal(modo != 0, faixa());
+}
+
+void RomaneioPesagem::totalizacao()
+{
+    if (!imprime())
+        return;
+    fita_.imprimeTotalizacao(faixa(), tela_.CheckBox1->isChecked());
+}
+
+void RomaneioPesagem::para()
+{
+    fita_.para();
+}

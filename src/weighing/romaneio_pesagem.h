@@ -1,0 +1,35 @@
+#pragma once
+
+#include "reports/relatorio_fita.h"
+
+class TF_PesagemAbateDetalhe;
+
+// The lot's tape report as the weighing screen prints it: the screen's report routines delegate
+// here, and this takes the lot, the carcass and the settings from the screen.
+class RomaneioPesagem
+{
+public:
+    explicit RomaneioPesagem(TF_PesagemAbateDetalhe& tela);
+
+    // The layout, the port and whether the operator prints, read when a lot's weighing opens.
+    void selecionaPorta();
+    void cabecalho();
+    void romaneio();
+    void linha(int banda);
+    void reimprimeNaoImpressos();
+    void subTotal(int modo);
+    void totalizacao();
+    void para();
+    void reiniciaColuna() { fita_.reiniciaColuna(); }
+
+    const reports::RelatorioFita& fita() const { return fita_; }
+
+private:
+    // Nothing prints for an operator who does not print weighings.
+    bool imprime() const { return fita_.parametros().imprimirPesagemCarcaca == 1; }
+    reports::CabecalhoLote cabecalhoLote() const;
+    reports::FaixaCabecas faixa() const;
+
+    TF_PesagemAbateDetalhe& tela_;
+    reports::RelatorioFita fita_;
+};

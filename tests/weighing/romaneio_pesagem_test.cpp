@@ -1,0 +1,75 @@
+// The lot's tape report printed by the weighing screen: the header when the weighing opens, a line
+// for each weighed half after it is stored, appended to the port (a file here).
+#include "data/guard.h"
+#include "data/query.h"
+#include "lots/tf_pesagemabate.h"
+#include "support/weighing_fixture.h"
+#include "weighing/ciclo_pesagem.h"
+#include "weighing/tf_pesagemabatedetalhe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+class RomaneioPesagemTest : public WeighingTest
+{
+protected:
+    void SetUp() override
+    {
+        WeighingTest::SetUp();
+        // An operator who prints weighings, on a tape that is a file.
+        sql(QStringLiteral("UPDATE vegra_rh.funcionario SET imprimir_pesagem_carcaca = 1"));
+        sql(QStringLiteral("UPDATE vegra_pec.parametros SET porta_impressao_romaneio_abate = 'ROMANEIO', "
+                           "imprime_romaneio_final = 0"));
+        ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("ROMANEIO=") + path(QStringLiteral("romaneio.txt"))}));
+        // The opening asks nothing for an empty lot; any other question is answered No.
+    }
+
+    QByteArray fita() const
+    {
+        QFile f(path(QStringLiteral("romaneio.txt")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void pesa(TF_PesagemAbateDetalhe& t, int banda, double valor)
+    {
+        t.Ciclo->tela().gravaPeso(banda, *station::Decimal::fromParts(std::llround(valor * 10), 1), t.pesagem);
+        (banda == 1 ? t.Ciclo->leu_peso1 : t.Ciclo->leu_peso2) = true;
+    }
+};
+
+TEST_F(RomaneioPesagemTest, TheTapeGetsTheHeaderThenALineForEachStoredHalf)
+{
+    TF_PesagemAbateDetalhe& t = showScreen(QStringLiteral("104"));
+    t.CheckBox2->setChecked(false);
+    station::guard([&] { t.SpeedButton1Click(); });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    const QByteArray cabecalho = fita();
+    EXPECT_TRUE(cabecalho.contains("104")) << cabecalho.constData();
+
+    const int i = t.DBLookupComboBox1->findText(QStringLiteral("BOI"));
+    t.DBLookupComboBox1->setCurrentIndex(i);
+    if (t.Q_Especie->recNo() != i)
+        t.Q_Especie->moveTo(i);
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    const QByteArray primeira = fita().mid(cabecalho.size());
+    EXPECT_FALSE(primeira.isEmpty());
+    pesa(t, 2, 130.0);
+    t.RegistraSegundoPeso();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    const QByteArray linhas = fita().mid(cabecalho.size());
+    EXPECT_TRUE(linhas.contains("120") && linhas.contains("130")) << linhas.constData();
+    // Printed lines are marked on the stored carcass.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT impresso FROM vegra_pec.carcaca_pesagem c JOIN vegra_pec.lote_abate l "
+                                    "USING (id_lote_abate) WHERE l.numero_lote = '104'"))
+                  .toInt(),
+              1);
+}
+
+} // namespace
