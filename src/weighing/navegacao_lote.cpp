@@ -40,6 +40,7 @@ void TF_PesagemAbateDetalhe::ligaNavegacaoLote()
     connect(bSelecionaLote, &QToolButton::clicked, this, [this] { station::guard([this] { bSelecionaLoteClick(); }); });
     connect(SpeedButton8, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton8Click(); }); });
     connect(bDigitarLote, &QToolButton::clicked, this, [this] { station::guard([this] { bDigitarLoteClick(); }); });
+    connect(SpeedButton11, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton11Click(); }); });
 }
 
 bool TF_PesagemAbateDetalhe::podeTrocarLote()
@@ -59,7 +60,7 @@ void TF_PesagemAbateDetalhe::imprimeAoSairDoLote()
         return;
     if (layout_pesagem != QLatin1String("LAYOUT_F")) {
         if (parametroInteiro(QStringLiteral("imprime_romaneio_final")) != 0) {
-            ImprimeRomaneio();
+            SpeedButton11Click();
         } else {
             SubTotal(0);
             ImprimeTotalizacao();
@@ -68,6 +69,11 @@ void TF_PesagemAbateDetalhe::imprimeAoSairDoLote()
         SubTotal(0);
         ParaRelatorioFita();
     }
+}
+
+void TF_PesagemAbateDetalhe::SpeedButton11Click()
+{
+    ImprimeRomaneio();
 }
 
 void TF_PesagemAbateDetalhe::preparaNovoLote()

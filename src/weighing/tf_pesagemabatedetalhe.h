@@ -318,6 +318,8 @@ public:
     void SegundaVia1Click();
     void DigitarLote1Click();
     // Lot change (navegacao_lote.cpp).
+    // "&Imprimir Romaneio": the lot's whole report on the tape.
+    void SpeedButton11Click();
     void bSelecionaLoteClick();
     void SpeedButton8Click();
     void bDigitarLoteClick();
