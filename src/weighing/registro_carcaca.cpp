@@ -1,11 +1,11 @@
 // The carcass weighing record: opening the weighing, numbering, the first- and second-weight
 // steps, what is filled in before and after each write, and the remote-display frame.
 //
-// Writes: each weight step that writes is one database transaction. The first-weight step writes
-// the row (numbers taken under the lot lock) and commits once at its end; the second-weight step's
-// write is committed by the record's after-post handler. Once a row is committed, what follows
-// (labels, tape lines, chamber capacity, scale log, traceability) reports its own failures and never
-// makes the stored carcass look unstored.
+// Writes: each weight step checks and says what is wrong first, then writes in one transaction
+// (PassoPesagem::Transacao: the lot lock, the numbers, the write, one commit); the after-post hook
+// only applies the write. Once the row is committed, what follows (labels, tape lines, chamber
+// capacity, scale log, traceability) runs as after-store steps (PosGravacao), each reporting its own
+// failure, none making the stored carcass look unstored.
 #include "data/data_base.h"
 #include "data/database.h"
 #include "data/errors.h"
