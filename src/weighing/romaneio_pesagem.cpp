@@ -2,9 +2,11 @@
 
 #include "data/globals.h"
 #include "data/query.h"
+#include "screens/base/dialogs.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 RomaneioPesagem::RomaneioPesagem(TF_PesagemAbateDetalhe& tela) : tela_(tela) {}
 
@@ -63,8 +65,23 @@ void RomaneioPesagem::romaneio()
 {
     if (!imprime())
         return;
+    std::optional<int> quantas;
+    if (fita_.parametros().imprimeRomaneioFinal == 0 && tela_.layout_pesagem != QLatin1String("LAYOUT_F")) {
+        // The operator says how many of the lot's last carcasses to print again.
+        const std::optional<QString> resposta = dialogs::input(
+            QCoreApplication::translate("TF_PesagemAbateDetalhe", "Informe a Quantidade de Cabeças"),
+            QCoreApplication::translate("TF_PesagemAbateDetalhe", "Imprimir as") + QStringLiteral(" ... ") +
+                QCoreApplication::translate("TF_PesagemAbateDetalhe", "últimas cabeças"),
+            QString::number(tela_.Q_Principal->isOpen() ? tela_.Q_Principal->recordCount() : 0));
+        bool ok = false;
+        const int n = resposta ? resposta->trimmed().toInt(&ok) : 0;
+        if (!ok || n <= 0)
+            return;
+        quantas = n;
+        tela_.qde_cabeca = n;
+    }
     fita_.reiniciaColuna();
-    fita_.imprimeRomaneio(cabecalhoLote());
+    fita_.imprimeRomaneio(cabecalhoLote(), quantas);
 }
 
 void RomaneioPesagem::linha(int banda)
