@@ -1,7 +1,10 @@
 // Changing lots from the weighing screen: the guard, the typed sequence's checks, F12 and F10.
 #include "data/guard.h"
 #include "data/query.h"
+#include "data/query_model.h"
 #include "lots/tf_pesagemabate.h"
+#include "screens/base/lookup_dialogs.h"
+#include "screens/base/pesquisa_global5.h"
 #include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
@@ -10,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -112,6 +116,35 @@ TEST_F(NavegacaoLoteTest, F10GoesToTheNextLotAndOnTheLastRowOpensTheSameLotAgain
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(t.idLote(), ultimo);
     EXPECT_EQ(list->Q_PesagemCarcaca->field(QStringLiteral("Lote")).asInteger(), ultimo);
+    EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+}
+
+TEST_F(NavegacaoLoteTest, F9OffersTheDaysOtherOpenLotsAndOpensTheOneChosen)
+{
+    station::createLookupDialogs();
+    struct Libera
+    {
+        ~Libera() { station::freeLookupDialogs(); }
+    } libera;
+    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    ASSERT_TRUE(t.bSelecionaLote->isEnabled());
+    QStringList oferecidos;
+    dialogsScript->answerScreen([&](QDialog& d) {
+        auto& lista = dynamic_cast<TF_PesquisaGlobal5&>(d);
+        db::Query& q = lista.Query();
+        for (q.first(); !q.eof(); q.next())
+            oferecidos << q.field(QStringLiteral("Lote")).asString();
+        // The lot 103 row, then OK.
+        EXPECT_TRUE(q.locate(QStringLiteral("Lote"), QStringLiteral("103")));
+        lista.DBGrid1->setCurrentIndex(lista.DataSource1()->index(q.recNo(), 0));
+        return int(QDialog::Accepted);
+    });
+    t.bSelecionaLote->click();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    // Every open lot of the day but the current one, by sequence.
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("104")));
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("103")));
+    EXPECT_EQ(t.idLote(), 3);
     EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
 }
 
