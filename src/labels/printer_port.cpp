@@ -71,6 +71,8 @@ private:
 };
 
 // open() that waits, up to the deadline, for a FIFO's reader to come (a printer program starting).
+// The wait blocks the caller as the write's time-out does; no event loop runs in it, so no device or
+// timer event can run inside a weighing step meanwhile.
 int abre(const QString& caminho, int flags, const QDeadlineTimer& prazo)
 {
     const QByteArray path = QFile::encodeName(caminho);

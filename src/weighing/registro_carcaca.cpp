@@ -585,7 +585,9 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
     SomOK();
     // The final-classification labels, where the plant prints them on two printers at the scale.
     station::guard([&] {
-        if (!RegraEtiquetaCarcaca() && ImprimirEtiquetaRastreadaSimultanea())
+        // Asked first: the weighing label's rule re-reads the plant parameters, and the two never both
+        // hold (one needs the simultaneous labels off, the other on).
+        if (ImprimirEtiquetaRastreadaSimultanea() && !RegraEtiquetaCarcaca())
             imprimirEtiquetaClassificacaoFinal(ultima_cabeca);
     });
     retomaLeitura();
