@@ -78,8 +78,15 @@ void TF_PesagemAbateDetalhe::SpeedButton11Click()
 
 void TF_PesagemAbateDetalhe::preparaNovoLote()
 {
-    DBEdit1->clear();
-    DBEdit2->clear();
+    fechaLoteNaTela();
+    SpeedButton1Click();
+}
+
+// The screen without an open weighing: the record and its summaries closed, "&Abrir Pesagem" on.
+void TF_PesagemAbateDetalhe::fechaLoteNaTela()
+{
+    for (QLineEdit* edit : {DBEdit1, DBEdit2, DBEdit3, DBEdit4})
+        edit->clear();
     Q_Principal->close();
     Q_Tipificacao->close();
     Q_Classificacao->close();
@@ -96,7 +103,6 @@ void TF_PesagemAbateDetalhe::preparaNovoLote()
     }
     AtualizaGrids();
     SpeedButton1->setEnabled(true);
-    SpeedButton1Click();
 }
 
 // F9 and F12 while another open lot of the day has heads to weigh; F10 while a lot follows.

@@ -186,33 +186,7 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
     }
     // A half-weighed carcass of this station resumes; otherwise a new record.
     if (!registroEmEdicao()) {
-        bool retomou = false;
-        if (!Q_Principal->isEmpty()) {
-            Q_Principal->last();
-            const bool meia = Q_Principal->field(QStringLiteral("Peso")).asFloat() > 0 &&
-                              Q_Principal->field(QStringLiteral("Peso2")).asFloat() == 0 &&
-                              Q_Principal->field(QStringLiteral("PESAGEM_UNICA")).asString() != QLatin1String("U");
-            if (meia) {
-                // A half-weighed carcass of this station: resumed at its second weight.
-                Q_Principal->edit();
-                Q_PegaTotal->close();
-                Q_PegaTotal->setParam(QStringLiteral("id_lote_abate"), idLote());
-                Q_PegaTotal->open();
-                primeira_cabeca = Q_PegaTotal->field(QStringLiteral("id_carcaca_pesagem")).asFloat();
-                DBEdit4->setFocus(Qt::OtherFocusReason);
-                const db::Result especie = Data_Base().exec(
-                    weighing::PesoMinimoEspecie(), {Q_Principal->field(QStringLiteral("ID_ESPECIE_GADO")).asInteger()});
-                if (especie.rowCount() > 0) {
-                    PesoMinimo = regras::pesoDe(especie.value(0, 0));
-                    pesagem = especie.value(0, 1).toString();
-                    SincronizaCiclo();
-                    if (pesagem != QLatin1String("U"))
-                        Ciclo->leu_peso1 = true;
-                }
-                retomou = true;
-            }
-        }
-        if (!retomou) {
+        if (!retomaMeiaCarcaca()) {
             Q_Principal->append();
             primeira_cabeca = Q_Principal->field(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat();
         }
@@ -271,6 +245,35 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
     // F9, F10 and F12 by the lots still to weigh.
     station::guard([this] { atualizaBotoesLote(); });
     pausa_leitura = false;
+}
+
+// The station's half-weighed carcass, when the records show one, taken up at its second weight.
+bool TF_PesagemAbateDetalhe::retomaMeiaCarcaca()
+{
+    if (!Q_Principal->isOpen() || Q_Principal->isEmpty())
+        return false;
+    Q_Principal->last();
+    const bool meia = Q_Principal->field(QStringLiteral("Peso")).asFloat() > 0 &&
+                      Q_Principal->field(QStringLiteral("Peso2")).asFloat() == 0 &&
+                      Q_Principal->field(QStringLiteral("PESAGEM_UNICA")).asString() != QLatin1String("U");
+    if (!meia)
+        return false;
+    Q_Principal->edit();
+    Q_PegaTotal->close();
+    Q_PegaTotal->setParam(QStringLiteral("id_lote_abate"), idLote());
+    Q_PegaTotal->open();
+    primeira_cabeca = Q_PegaTotal->field(QStringLiteral("id_carcaca_pesagem")).asFloat();
+    DBEdit4->setFocus(Qt::OtherFocusReason);
+    const db::Result especie = Data_Base().exec(weighing::PesoMinimoEspecie(),
+                                                {Q_Principal->field(QStringLiteral("ID_ESPECIE_GADO")).asInteger()});
+    if (especie.rowCount() > 0) {
+        PesoMinimo = regras::pesoDe(especie.value(0, 0));
+        pesagem = especie.value(0, 1).toString();
+        SincronizaCiclo();
+        if (pesagem != QLatin1String("U"))
+            Ciclo->leu_peso1 = true;
+    }
+    return true;
 }
 
 // ---- starting a record ----

@@ -1,4 +1,5 @@
 #include "weighing/tf_pesagemabatedetalhe.h"
+#include "weighing/totalizacao_lote.h"
 
 #include "data/data_base.h"
 #include "data/database.h"
@@ -67,6 +68,8 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this] { station::guard([this] { PageControl1Change(); }); });
     ligaNavegacaoLote();
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton2Click(); }); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton4Click(); }); });
     connect(btnVisualizarEtiqueta, &QToolButton::clicked, this,
             [this] { station::guard([this] { btnVisualizarEtiquetaClick(); }); });
     connect(CbImpressora1, &QComboBox::currentTextChanged, this,
@@ -173,6 +176,8 @@ void TF_PesagemAbateDetalhe::FormCreate()
     setarDecimaisGlobal();
     etiquetas_ = std::make_unique<EtiquetasPesagem>(*this);
     romaneio_ = std::make_unique<RomaneioPesagem>(*this);
+    estorno_ = std::make_unique<EstornoPesagem>(*this);
+    totalizacao_ = std::make_unique<TotalizacaoLote>(*this);
     Ciclo = new CicloPesagem(this);
     Ciclo->setObjectName(QStringLiteral("Ciclo"));
     ComPort = Ciclo->ComPort;
@@ -490,12 +495,7 @@ void TF_PesagemAbateDetalhe::fechaTela()
     const bool oferece = usuarioImprimePesagem() && !totalizou_lote && layout_pesagem != QLatin1String("LAYOUT_F") &&
                          parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0 && ativarBalanca;
     if (oferece && dialogs::question(tr("Deseja Totalizar o Lote?")) == dialogs::Button::Yes) {
-        {
-            db::TransactionGuard transacao(Data_Base());
-            Data_Base().exec(QStringLiteral("UPDATE vegra_pec.lote_abate SET data_fim = $1 WHERE id_lote_abate = $2"),
-                             {DataHoraServidor(), idLote()});
-            transacao.commit();
-        }
+        TotalizacaoLote::gravaFim(idLote());
         SubTotal(0);
         ImprimeTotalizacao();
         fechaPortasBalanca();

@@ -5,9 +5,11 @@
 #include "devices/parametrizacao_periferico.h"
 #include "weighing/lote_contexto.h"
 #include "weighing/tcf_pesagemabatedetalhe.h"
+#include "weighing/estorno_pesagem.h"
 #include "weighing/etiquetas_pesagem.h"
 #include "weighing/passo_pesagem.h"
 #include "weighing/romaneio_pesagem.h"
+#include "weighing/totalizacao_lote.h"
 
 #include <QChar>
 #include <QDateTime>
@@ -208,6 +210,14 @@ public:
     EtiquetasPesagem& etiquetas() { return *etiquetas_; }
     bool RastreabilidadeAplica();
     void EnviaPesoRastreabilidade(int banda, double idCarcaca);
+    // A reversed half's weight cancelled at the traceability service (its slaughter sequence).
+    void CancelaPesoRastreabilidade(int banda, const QVariant& rastreabilidade);
+
+    // ---- reversal and totalisation (estorno_pesagem.cpp, totalizacao_lote.cpp) ----
+    // "&Estornar": the station's last weighing undone; porBotao asks first.
+    void SpeedButton2Click(bool porBotao = true);
+    // "&Totalizar Lote".
+    void SpeedButton4Click();
 
     // ---- classification (classificacao.cpp) ----
     db::Query* Q_SiglaTipificacao = nullptr;
@@ -383,6 +393,10 @@ private:
     void preparaSegundaGravacao(bool bandaB);
     bool registraSegundaBanda(const station::Decimal& peso2);
     bool registraPesoUnico();
+    // The station's half-weighed carcass, when the records show one, taken up at its second weight.
+    bool retomaMeiaCarcaca();
+    // The screen without an open weighing: record and summaries closed, "&Abrir Pesagem" enabled.
+    void fechaLoteNaTela();
     void enfileiraPosGravacao();
     void retomaLeitura();
     void falhaRegistro(int banda, const QString& mensagem);
@@ -392,6 +406,10 @@ private:
     friend class EtiquetasPesagem;
     std::unique_ptr<EtiquetasPesagem> etiquetas_;
     std::unique_ptr<RomaneioPesagem> romaneio_;
+    friend class EstornoPesagem;
+    friend class TotalizacaoLote;
+    std::unique_ptr<EstornoPesagem> estorno_;
+    std::unique_ptr<TotalizacaoLote> totalizacao_;
 
     // The separators in force before this screen set its own; restored when it goes.
     std::optional<std::pair<QChar, QChar>> separadoresAnteriores_;

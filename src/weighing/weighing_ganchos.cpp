@@ -1,12 +1,19 @@
 // The weighing screen's steps whose behaviour belongs to other features: the scale acquisition
 // cycle, classification and addressing, labels, the tape report and traceability. Each does here
 // what its feature does when it is not configured, so the screen runs whole without them.
+#include "data/data_base.h"
+#include "data/database.h"
 #include "data/query.h"
+#include "screens/base/dialogs.h"
+#include "weighing/estorno_queries.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/etiquetas_pesagem.h"
 #include "weighing/regras_pesagem.h"
 #include "weighing/romaneio_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
 
 void TF_PesagemAbateDetalhe::ConfiguraBalanca()
 {
@@ -88,6 +95,10 @@ void TF_PesagemAbateDetalhe::SubTotal(int modo)
 void TF_PesagemAbateDetalhe::ImprimeTotalizacao()
 {
     romaneio_->totalizacao();
+    // Whatever the layout, the lot counts as totalled and the subtotal box is free again.
+    CheckBox1->setEnabled(true);
+    SpinEdit1->setEnabled(true);
+    totalizou_lote = true;
 }
 
 void TF_PesagemAbateDetalhe::ConfiguraRastreabilidade()
@@ -102,10 +113,18 @@ void TF_PesagemAbateDetalhe::ParaRelatorioFita()
     romaneio_->para();
 }
 
+// Stock generated at slaughter ('P') needs the company's active "Tendal" production order.
 bool TF_PesagemAbateDetalhe::VerificaOrdemTendal()
 {
-    // The stock-generation production order is checked by the reversal and rendering feature.
-    return true;
+    if (v_gerar_abate_estoque != QLatin1String("P"))
+        return true;
+    const db::Result ordens = Data_Base().exec(weighing::OrdensTendalAtivas(), {codigoEmpresa()});
+    if (ordens.rowCount() > 0 && !ordens.value(0, 0).isNull())
+        return true;
+    dialogs::message(tr("Atenção! Está configurado para gerar o Estoque de Quartos no Abate e não existe Ordem de "
+                        "Produção \"Tendal\" Ativa. Por favor, verifique!"),
+                     dialogs::Icon::Error);
+    return false;
 }
 
 void TF_PesagemAbateDetalhe::SelecionaPortaRomaneio()
@@ -153,3 +172,15 @@ bool TF_PesagemAbateDetalhe::RastreabilidadeAplica()
 }
 
 void TF_PesagemAbateDetalhe::EnviaPesoRastreabilidade(int, double) {}
+
+void TF_PesagemAbateDetalhe::CancelaPesoRastreabilidade(int, const QVariant&) {}
+
+void TF_PesagemAbateDetalhe::SpeedButton2Click(bool porBotao)
+{
+    estorno_->executa(porBotao);
+}
+
+void TF_PesagemAbateDetalhe::SpeedButton4Click()
+{
+    totalizacao_->executa();
+}

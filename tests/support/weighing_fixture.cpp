@@ -4,7 +4,12 @@
 #include "data/query.h"
 #include "lots/tf_pesagemabate.h"
 #include "support/demo_plant.h"
+#include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <cmath>
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +65,31 @@ void WeighingTest::TearDown()
     dir_.reset();
     setData_Base(nullptr);
     DbTest::TearDown();
+}
+
+TF_PesagemAbateDetalhe& WeighingTest::abrePesagem(const QString& numeroLote, const QString& especie)
+{
+    TF_PesagemAbateDetalhe& t = showScreen(numeroLote);
+    escolheEspecie(t, especie);
+    t.CheckBox2->setChecked(false);
+    station::guard([&] { t.SpeedButton1Click(); });
+    escolheEspecie(t, especie);
+    return t;
+}
+
+void WeighingTest::escolheEspecie(TF_PesagemAbateDetalhe& t, const QString& especie)
+{
+    const int i = t.DBLookupComboBox1->findText(especie);
+    ASSERT_GE(i, 0) << especie.toStdString();
+    t.DBLookupComboBox1->setCurrentIndex(i);
+    if (t.Q_Especie->recNo() != i)
+        t.Q_Especie->moveTo(i);
+}
+
+void WeighingTest::pesa(TF_PesagemAbateDetalhe& t, int banda, double kg)
+{
+    t.Ciclo->tela().gravaPeso(banda, *station::Decimal::fromParts(std::llround(kg * 10), 1), t.pesagem);
+    (banda == 1 ? t.Ciclo->leu_peso1 : t.Ciclo->leu_peso2) = true;
 }
 
 QString WeighingTest::path(const QString& name) const

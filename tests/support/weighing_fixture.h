@@ -27,6 +27,12 @@ protected:
     TF_PesagemAbate& showList(const QString& numeroLote);
     // The weighing screen of the lot, shown (its show step ran) as the list would show it.
     TF_PesagemAbateDetalhe& showScreen(const QString& numeroLote = QStringLiteral("103"));
+    // The weighing of a lot opened with "&Abrir Pesagem" in manual mode, the species chosen after the
+    // opening's suggestion.
+    TF_PesagemAbateDetalhe& abrePesagem(const QString& numeroLote, const QString& especie = QStringLiteral("BOI"));
+    static void escolheEspecie(TF_PesagemAbateDetalhe& t, const QString& especie);
+    // A weight as the scale cycle delivers it: into the record and the edit, read from the scale.
+    static void pesa(TF_PesagemAbateDetalhe& t, int banda, double kg);
     int lotId(const QString& numeroLote);
     void writePortMap(const QStringList& lines) const;
     QString path(const QString& name) const;

@@ -56,7 +56,7 @@ int completasDaEstacao(db::Database& database, int lote, const QString& estacao)
 
 // The operator's part on one station: automatic mode, the weighing opened, the first weight edit
 // focused; the scale does the rest.
-void abrePesagem(TF_PesagemAbateDetalhe& t)
+void abreAutomatica(TF_PesagemAbateDetalhe& t)
 {
     QApplication::setActiveWindow(&t);
     t.CheckBox2->setChecked(true);
@@ -133,7 +133,7 @@ TEST_P(DuasEstacoesTest, TwoStationsWeighOneLotEachFromItsOwnIndicator)
     ASSERT_TRUE(segunda.waitForStarted(10000));
 
     TF_PesagemAbateDetalhe& t = showScreen(QStringLiteral("104"));
-    abrePesagem(t);
+    abreAutomatica(t);
     const bool pesou = runUntil(
         [&] {
             return completasDaEstacao(*db, lote, QStringLiteral("BALANCA01")) >= kHeadsPerStation &&
@@ -210,7 +210,7 @@ TEST(SecondStation, WeighsFromItsOwnIndicator)
         t->VerificaTerminalDIF = lista.VerificaEstacaoDIF() == 1;
         t->DataAbateEcoTrace = QDateTime(lista.dataAbate(), QTime(0, 0));
         t->show();
-        abrePesagem(*t);
+        abreAutomatica(*t);
         EXPECT_TRUE(
             runUntil([&] { return completasDaEstacao(database, lote, QStringLiteral("BALANCA02")) >= cabecas; }, 80000))
             << dialogos.texts().join(QLatin1Char('|')).toStdString();

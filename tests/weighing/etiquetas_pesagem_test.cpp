@@ -24,31 +24,6 @@ namespace {
 class EtiquetasPesagemTest : public WeighingTest
 {
 protected:
-    TF_PesagemAbateDetalhe& abre(const QString& lote)
-    {
-        TF_PesagemAbateDetalhe& t = showScreen(lote);
-        escolheBoi(t);
-        t.CheckBox2->setChecked(false);
-        station::guard([&] { t.SpeedButton1Click(); });
-        escolheBoi(t);
-        return t;
-    }
-
-    static void escolheBoi(TF_PesagemAbateDetalhe& t)
-    {
-        const int i = t.DBLookupComboBox1->findText(QStringLiteral("BOI"));
-        ASSERT_GE(i, 0);
-        t.DBLookupComboBox1->setCurrentIndex(i);
-        if (t.Q_Especie->recNo() != i)
-            t.Q_Especie->moveTo(i);
-    }
-
-    static void pesa(TF_PesagemAbateDetalhe& t, int banda, double valor)
-    {
-        t.Ciclo->tela().gravaPeso(banda, *station::Decimal::fromParts(std::llround(valor * 10), 1), t.pesagem);
-        (banda == 1 ? t.Ciclo->leu_peso1 : t.Ciclo->leu_peso2) = true;
-    }
-
     int carcacas()
     {
         return scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem c JOIN vegra_pec.lote_abate l "
@@ -77,7 +52,7 @@ TEST_F(EtiquetasPesagemTest, LabelsFollowTheStoredWeightsOnePerHalfOrOnePerCarca
         sql(QStringLiteral("UPDATE vegra_pec.parametros SET quando_imp_etq_carcaca_abate = '%1'")
                 .arg(QString::fromLatin1(c.quando)));
         QFile::remove(etiquetas());
-        TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+        TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
         pesa(t, 1, 120.5);
         t.RegistraPrimeiroPeso();
         const QByteArray primeira = etiquetasImpressas();
@@ -118,7 +93,7 @@ TEST_F(EtiquetasPesagemTest, ADeadPrinterSaysSoAfterTheTimeOutAndTheCarcassStays
     const int anterior = station::tempoLimiteImpressora();
     station::setTempoLimiteImpressora(300);
 
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     pesa(t, 1, 120.5);
     t.RegistraPrimeiroPeso();
     pesa(t, 2, 130.0);
@@ -139,7 +114,7 @@ TEST_F(EtiquetasPesagemTest, ADeadPrinterSaysSoAfterTheTimeOutAndTheCarcassStays
 TEST_F(EtiquetasPesagemTest, AMissingLayoutSaysSoAndSkipsNothingThatFollowsTheStoredWeight)
 {
     sql(QStringLiteral("UPDATE vegra_pec.parametros SET id_layout_etq_abate = NULL"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     pesa(t, 1, 120.5);
     t.RegistraPrimeiroPeso();
     pesa(t, 2, 130.0);
@@ -172,7 +147,7 @@ TEST_F(EtiquetasPesagemTest, SimultaneousPrintingWarnsWhenTheStationLacksItsSeco
 
 TEST_F(EtiquetasPesagemTest, TheLastCarcasssLabelIsDrawnOnScreenAsThePrinterWouldPrintIt)
 {
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     ASSERT_TRUE(t.btnVisualizarEtiqueta->isVisibleTo(&t));
     pesa(t, 1, 120.5);
     t.RegistraPrimeiroPeso();

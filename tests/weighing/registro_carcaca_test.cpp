@@ -23,42 +23,9 @@
 
 namespace {
 
-station::Decimal kg(double valor)
-{
-    return *station::Decimal::fromParts(std::llround(valor * 10), 1);
-}
-
 class RegistroCarcacaTest : public WeighingTest
 {
 protected:
-    // The weighing of a lot opened with "&Abrir Pesagem", the species chosen, in manual mode.
-    TF_PesagemAbateDetalhe& abre(const QString& lote, const QString& especie = QStringLiteral("BOI"))
-    {
-        TF_PesagemAbateDetalhe& t = showScreen(lote);
-        escolheEspecie(t, especie);
-        t.CheckBox2->setChecked(false);
-        station::guard([&] { t.SpeedButton1Click(); });
-        // Opening suggests the lot's next species: the operator's choice comes after it.
-        escolheEspecie(t, especie);
-        return t;
-    }
-
-    static void escolheEspecie(TF_PesagemAbateDetalhe& t, const QString& especie)
-    {
-        const int i = t.DBLookupComboBox1->findText(especie);
-        ASSERT_GE(i, 0) << especie.toStdString();
-        t.DBLookupComboBox1->setCurrentIndex(i);
-        if (t.Q_Especie->recNo() != i)
-            t.Q_Especie->moveTo(i);
-    }
-
-    // A weight as the scale cycle delivers it: into the record and the edit, read from the scale.
-    static void pesa(TF_PesagemAbateDetalhe& t, int banda, double valor)
-    {
-        t.Ciclo->tela().gravaPeso(banda, kg(valor), t.pesagem);
-        (banda == 1 ? t.Ciclo->leu_peso1 : t.Ciclo->leu_peso2) = true;
-    }
-
     QVariantList carcaca(int idLote, int carcaca1)
     {
         const QVariant id = scalar(QStringLiteral("SELECT id_carcaca_pesagem FROM vegra_pec.carcaca_pesagem "
@@ -98,7 +65,7 @@ TEST(EnviaDados, RemoteDisplayFrameByteForByte)
 TEST_F(RegistroCarcacaTest, BothHalvesStoreOneCarcassWithItsClassAndNoDiscountValues)
 {
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     ASSERT_FALSE(t.SpeedButton1->isEnabled());
     ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
@@ -154,7 +121,7 @@ TEST_P(NumeracaoTest, NumbersFollowTheLargestStoredNumber)
         run(QStringLiteral("INSERT INTO vegra_pec.carcaca_pesagem (id_lote_abate, carcaca1, carcaca2, peso1, peso2, "
                            "id_especie_gado, nome_terminal) VALUES ($1, $2, $3, 100, 100, 1, 'OUTRA')"),
             {lote, n1, n2});
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     pesa(t, 1, 120.5);
     t.RegistraPrimeiroPeso();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString() << mensagens().toStdString();
@@ -171,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, NumeracaoTest,
 TEST_F(RegistroCarcacaTest, ARecordPostedWithoutWeightIsNotStoredAndGivesItsNumbersBack)
 {
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
     station::guard([&] { t.B_GravaClick(); });
     EXPECT_EQ(contaCarcacas(lote), 0);
@@ -184,7 +151,7 @@ TEST_F(RegistroCarcacaTest, ARecordPostedWithoutWeightIsNotStoredAndGivesItsNumb
 TEST_F(RegistroCarcacaTest, AWeightEqualToTheMinimumOrTypedByHandIsRefused)
 {
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     ASSERT_DOUBLE_EQ(t.PesoMinimo.toDouble(), 80.0);
     pesa(t, 1, 80.0);
     t.RegistraPrimeiroPeso();
@@ -208,13 +175,13 @@ TEST_F(RegistroCarcacaTest, AHalfWeighedCarcassIsResumedOnlyOnItsStation)
 {
     const int lote = lotId(QStringLiteral("104"));
     {
-        TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+        TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
         pesa(t, 1, 121.0);
         t.RegistraPrimeiroPeso();
         ASSERT_FALSE(carcaca(lote, 1).isEmpty()) << mensagens().toStdString();
         list.reset();
     }
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Edit);
     EXPECT_DOUBLE_EQ(t.Q_Principal->field(QStringLiteral("Peso")).asFloat(), 121.0);
     EXPECT_TRUE(t.Ciclo->leu_peso1);
@@ -233,7 +200,7 @@ TEST_F(RegistroCarcacaTest, AHalfWeighedCarcassIsResumedOnlyOnItsStation)
 TEST_F(RegistroCarcacaTest, ASingleWeighingSpeciesIsCompleteWithOneWeight)
 {
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"), QStringLiteral("BEZERRO"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"), QStringLiteral("BEZERRO"));
     ASSERT_EQ(t.pesagem, QStringLiteral("U"));
     pesa(t, 1, 45.5);
     t.RegistraPrimeiroPeso();
@@ -261,7 +228,7 @@ TEST_F(RegistroCarcacaTest, TheSettlementDiscountChoosesTheClassButNeverTheWeigh
         run(QStringLiteral("DELETE FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1"), {lote});
         run(QStringLiteral("UPDATE vegra_pec.parametros SET utiliza_desconto_default_preco = $1"), {flag});
         list.reset();
-        TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+        TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
         pesa(t, 1, 120.0);
         t.RegistraPrimeiroPeso();
         pesa(t, 2, 130.0);
@@ -285,7 +252,7 @@ TEST_F(RegistroCarcacaTest, NoWeightClassStopsTheSecondWeightWithItsMessage)
     sql(QStringLiteral("UPDATE vegra_pec.classificacao_pesagem SET ativo = 0 WHERE id_especie_gado = 1 "
                        "AND descricao <> 'Leve'"));
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     pesa(t, 1, 120.0);
     t.RegistraPrimeiroPeso();
     ASSERT_FALSE(carcaca(lote, 1).isEmpty()) << mensagens().toStdString();
@@ -302,7 +269,7 @@ TEST_F(RegistroCarcacaTest, NoWeightClassStopsTheSecondWeightWithItsMessage)
 TEST_F(RegistroCarcacaTest, TwoStationsStoringIntoOneLotGetDistinctNumbers)
 {
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     ASSERT_EQ(t.Q_Principal->field(QStringLiteral("Número Carcaça1")).asInteger(), 1);
 
     // Another station numbers its carcass under the lot lock and commits a moment later.
@@ -342,7 +309,7 @@ TEST_F(RegistroCarcacaTest, TwoStationsStoringIntoOneLotGetDistinctNumbers)
 TEST_F(RegistroCarcacaTest, AClosedLotTakesNoCarcassFromAnyStation)
 {
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     pesa(t, 1, 120.5);
     t.RegistraPrimeiroPeso();
     ASSERT_EQ(contaCarcacas(lote), 1) << mensagens().toStdString();
@@ -419,7 +386,7 @@ TEST_F(RegistroCarcacaTest, ANumberIsNeverGivenTwiceAcrossTheHalves)
 TEST_F(RegistroCarcacaTest, ASecondWeightNeverOverwritesOneAnotherStationStored)
 {
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     pesa(t, 1, 120.5);
     t.RegistraPrimeiroPeso();
     ASSERT_EQ(contaCarcacas(lote), 1) << mensagens().toStdString();
@@ -436,7 +403,7 @@ TEST_F(RegistroCarcacaTest, ASecondWeightNeverOverwritesOneAnotherStationStored)
 TEST_F(RegistroCarcacaTest, ALotHeldByAStuckStationGivesUpWithItsMessageAndStoresNothing)
 {
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     // Another station took the lot lock and never finished (its network dropped).
     db::Database presa;
     presa.open(testDb->connectionString());
@@ -457,7 +424,7 @@ TEST_F(RegistroCarcacaTest, ALotHeldByAStuckStationGivesUpWithItsMessageAndStore
 TEST_F(RegistroCarcacaTest, AStepInsideTheHostsTransactionNeverEndsIt)
 {
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     // The host calls in with a transaction of its own open, holding work of its own.
     Data_Base().startTransaction();
     Data_Base().exec(
@@ -500,7 +467,7 @@ TEST_F(RegistroCarcacaTest, NoMessageWaitsOnTheOperatorWhileTheStepHoldsTheLot)
     // No weight class for the species: the first weight stops with its message.
     sql(QStringLiteral("UPDATE vegra_pec.classificacao_pesagem SET ativo = 0 WHERE id_especie_gado = 1"));
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     const qlonglong pid = Data_Base().exec(QStringLiteral("SELECT pg_backend_pid()")).value(0, 0).toLongLong();
 
     // While each message is on the screen, another station looks at this one's session and takes
@@ -540,7 +507,7 @@ TEST_F(RegistroCarcacaTest, NoMessageWaitsOnTheOperatorWhileTheStepHoldsTheLot)
 TEST_F(RegistroCarcacaTest, AFailingAfterStoreStepKeepsTheCarcassAndTheOtherStepsRun)
 {
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     pesa(t, 1, 120.5);
     t.RegistraPrimeiroPeso();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString() << mensagens().toStdString();

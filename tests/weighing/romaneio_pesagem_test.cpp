@@ -37,12 +37,6 @@ protected:
         QFile f(path(QStringLiteral("romaneio.txt")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-    static void pesa(TF_PesagemAbateDetalhe& t, int banda, double valor)
-    {
-        t.Ciclo->tela().gravaPeso(banda, *station::Decimal::fromParts(std::llround(valor * 10), 1), t.pesagem);
-        (banda == 1 ? t.Ciclo->leu_peso1 : t.Ciclo->leu_peso2) = true;
-    }
 };
 
 TEST_F(RomaneioPesagemTest, TheTapeGetsTheHeaderThenALineForEachStoredHalf)
