@@ -249,8 +249,11 @@ void TF_PesagemAbateDetalhe::AcompanhaLinhaAbate()
         proximo.field(QStringLiteral("linha_producao_registro_abate")).asInteger() !=
             valorLinha(QStringLiteral("id_linha_producao")).toLongLong())
         return;
-    // A lot change never discards a half-weighed carcass, here as from the keys.
-    if (!podeTrocarLote())
+    // It follows a stored carcass, which may still hang on the scale: only a half-weighed carcass
+    // keeps the station on its lot, and silently (the next stored carcass tries again).
+    if (registroEmEdicao() && Q_Principal->field(QStringLiteral("Peso")).asFloat() > 0 &&
+        Q_Principal->field(QStringLiteral("Peso2")).asFloat() == 0 &&
+        Q_Principal->field(QStringLiteral("PESAGEM_UNICA")).asString() != QLatin1String("U"))
         return;
     const db::Result sequencia = Data_Base().exec(texto(weighing::SequenciaDoLote()), {lote});
     if (sequencia.rowCount() == 0)

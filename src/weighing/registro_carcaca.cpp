@@ -984,6 +984,11 @@ void TF_PesagemAbateDetalhe::enfileiraPosGravacao()
             DBEdit2->setFocus(Qt::OtherFocusReason);
         AtualizaParametrosPesagem();
     });
+    // The line's next animal may belong to the next lot: the station follows it.
+    passo_.depois().adiciona(QStringLiteral("line follow"), [this, esgotada] {
+        if (!*esgotada)
+            AcompanhaLinhaAbate();
+    });
 }
 
 void TF_PesagemAbateDetalhe::Q_PrincipalUpdateError(const QString& mensagem)

@@ -148,4 +148,51 @@ TEST_F(NavegacaoLoteTest, F9OffersTheDaysOtherOpenLotsAndOpensTheOneChosen)
     EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
 }
 
+
+// After a stored carcass the station follows the line: the next classified animal belongs to the
+// next lot of the same line (the station moves there) or of another line (it stays).
+struct Seguimento
+{
+    const char* nome;
+    int loteDoProximo;
+    int loteDepois;
+};
+
+class AcompanhaLinhaTest : public NavegacaoLoteTest, public ::testing::WithParamInterface<Seguimento>
+{
+};
+
+TEST_P(AcompanhaLinhaTest, AStoredCarcassTakesTheStationToTheLotOfTheLinesNextAnimal)
+{
+    const Seguimento& c = GetParam();
+    // Classification at weighing: the line's order of animals is the slaughter records'.
+    sql(QStringLiteral("UPDATE vegra_pec.parametros SET modo_classificacao_final = 0"));
+    sql(QStringLiteral("INSERT INTO vegra_pec.registro_abate (codigo_empresa, id_lote_abate, data_abate, "
+                       "sequencia_abate, classificado, data_classificacao) VALUES "
+                       "(1, 3, current_date, 50, 1, localtimestamp - interval '2 minutes'), "
+                       "(1, %1, current_date, 51, 1, localtimestamp - interval '1 minute')")
+            .arg(c.loteDoProximo));
+    // Lot 103 has carcasses: its opening offers the report again.
+    dialogsScript->answer(dialogs::Button::No);
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("103"));
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    // Half weighed: the station stays on its lot.
+    EXPECT_EQ(t.idLote(), 3);
+    pesa(t, 2, 118.0);
+    t.RegistraSegundoPeso();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString() << mensagens().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT c.id_lote_abate FROM vegra_pec.registro_abate r "
+                                    "JOIN vegra_pec.carcaca_pesagem c USING (id_carcaca_pesagem) "
+                                    "WHERE r.sequencia_abate = 50"))
+                  .toInt(),
+              3);
+    EXPECT_EQ(t.idLote(), c.loteDepois);
+    EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+}
+
+INSTANTIATE_TEST_SUITE_P(NavegacaoLote, AcompanhaLinhaTest,
+                         ::testing::Values(Seguimento{"SameLine", 4, 4}, Seguimento{"OtherLine", 5, 3}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 } // namespace
