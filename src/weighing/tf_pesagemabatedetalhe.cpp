@@ -69,6 +69,10 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
             [this] { station::guard([this] { PageControl1Change(); }); });
     ligaNavegacaoLote();
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton2Click(); }); });
+    connect(b_Liga, &QAbstractButton::toggled, this, [this](bool ligado) {
+        station::guard([this, ligado] { ligado ? b_LigaOn() : b_LigaOff(); });
+    });
+    connect(Timer2, &QTimer::timeout, this, [this] { station::guard([this] { LeArquivoBalanca(); }); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton4Click(); }); });
     connect(btnVisualizarEtiqueta, &QToolButton::clicked, this,
             [this] { station::guard([this] { btnVisualizarEtiquetaClick(); }); });
@@ -178,6 +182,7 @@ void TF_PesagemAbateDetalhe::FormCreate()
     romaneio_ = std::make_unique<RomaneioPesagem>(*this);
     estorno_ = std::make_unique<EstornoPesagem>(*this);
     totalizacao_ = std::make_unique<TotalizacaoLote>(*this);
+    modoArquivo_ = std::make_unique<ModoArquivoBalanca>(*this);
     Ciclo = new CicloPesagem(this);
     Ciclo->setObjectName(QStringLiteral("Ciclo"));
     ComPort = Ciclo->ComPort;

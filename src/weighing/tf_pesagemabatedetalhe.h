@@ -4,6 +4,7 @@
 #include "devices/packet_splitter.h"
 #include "devices/parametrizacao_periferico.h"
 #include "weighing/lote_contexto.h"
+#include "weighing/modo_arquivo.h"
 #include "weighing/tcf_pesagemabatedetalhe.h"
 #include "weighing/estorno_pesagem.h"
 #include "weighing/etiquetas_pesagem.h"
@@ -219,6 +220,14 @@ public:
     // "&Totalizar Lote".
     void SpeedButton4Click();
 
+    // ---- file-mode scale (modo_arquivo.cpp) ----
+    void b_LigaOn();
+    void b_LigaOff();
+    void LeArquivoBalanca();
+    void PreencheCampoPesoArquivo(const station::Decimal& peso);
+    // The station's scale row from the lot list (defaults without one).
+    LinhaParametroBalanca linhaBalanca() const;
+
     // ---- classification (classificacao.cpp) ----
     db::Query* Q_SiglaTipificacao = nullptr;
     db::Query* Q_SiglaTipificacaoBD2 = nullptr;
@@ -408,6 +417,8 @@ private:
     std::unique_ptr<RomaneioPesagem> romaneio_;
     friend class EstornoPesagem;
     friend class TotalizacaoLote;
+    friend class ModoArquivoBalanca;
+    std::unique_ptr<ModoArquivoBalanca> modoArquivo_;
     std::unique_ptr<EstornoPesagem> estorno_;
     std::unique_ptr<TotalizacaoLote> totalizacao_;
 

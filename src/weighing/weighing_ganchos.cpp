@@ -18,10 +18,8 @@
 void TF_PesagemAbateDetalhe::ConfiguraBalanca()
 {
     // The model routines and the serial link read the station's scale row of the lot list.
-    LinhaParametroBalanca linha;
-    if (contexto_ && contexto_->parametroBalanca)
-        linha = *contexto_->parametroBalanca;
-    Ciclo->ConfiguraBalanca(parametroPeriferico, linha, parametroInteiro(QStringLiteral("aguarda_estabilizacao")));
+    Ciclo->ConfiguraBalanca(parametroPeriferico, linhaBalanca(),
+                            parametroInteiro(QStringLiteral("aguarda_estabilizacao")));
 }
 
 void TF_PesagemAbateDetalhe::IniciaCicloBalanca()
@@ -183,4 +181,29 @@ void TF_PesagemAbateDetalhe::SpeedButton2Click(bool porBotao)
 void TF_PesagemAbateDetalhe::SpeedButton4Click()
 {
     totalizacao_->executa();
+}
+
+void TF_PesagemAbateDetalhe::b_LigaOn()
+{
+    modoArquivo_->liga();
+}
+
+void TF_PesagemAbateDetalhe::b_LigaOff()
+{
+    modoArquivo_->desliga();
+}
+
+void TF_PesagemAbateDetalhe::LeArquivoBalanca()
+{
+    modoArquivo_->le();
+}
+
+void TF_PesagemAbateDetalhe::PreencheCampoPesoArquivo(const station::Decimal& peso)
+{
+    modoArquivo_->preencheCampo(peso);
+}
+
+LinhaParametroBalanca TF_PesagemAbateDetalhe::linhaBalanca() const
+{
+    return contexto_ && contexto_->parametroBalanca ? *contexto_->parametroBalanca : LinhaParametroBalanca();
 }
