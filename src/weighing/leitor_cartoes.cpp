@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace {
@@ -59,6 +60,11 @@ void LeitorCartoes::fecha()
 
 void LeitorCartoes::trataCodigo(const QString& codigo, const QString& stringFimLeitor)
 {
+    if (tratando_) {
+        qCDebug(lcWeighing) << "reader code dropped while a card is handled:" << codigo;
+        return;
+    }
+    const QScopedValueRollback<bool> tratando(tratando_, true);
     // The line starts clean for the next card, whatever became of this one: what piled up while
     // it was handled (a card read twice, noise) is not taken for a new card.
     const auto limpa = qScopeGuard([this] { leitor_->limpaBuffers(); });

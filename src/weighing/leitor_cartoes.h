@@ -47,11 +47,14 @@ public:
     void fecha();
 
     // A code read: the card it holds selects its lookup's key and the first weight gets the focus.
-    // A card whose key is no number raises db::Error after the line was cleared.
+    // A card whose key is no number raises db::Error after the line was cleared. A code that comes
+    // while a card is being handled (a dialog of the focus change runs the event loop) is dropped,
+    // as the line is cleared after every card anyway.
     void trataCodigo(const QString& codigo, const QString& stringFimLeitor);
 
 private:
     QPointer<QWidget> tela_;
     station::LeitorCodigoBarras* leitor_;
     Alvos alvos_;
+    bool tratando_ = false;
 };

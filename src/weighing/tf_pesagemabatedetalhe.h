@@ -62,7 +62,7 @@ public:
     CicloPesagem* Ciclo = nullptr;
     QSerialPort* ComPort = nullptr; // scale
     QTcpSocket* ssClientBalanca = nullptr;
-    QSerialPort* ComPortLeitor = nullptr; // barcode reader, the port of LinkLeitor
+    QSerialPort* ComPortLeitor = nullptr; // badge / barcode reader, the port of LinkLeitor
     station::DeviceLink* LinkLeitor = nullptr;
     station::LeitorCodigoBarras* ComDataPacket1 = nullptr; // the reader's codes
     QTimer* Timer2 = nullptr;

@@ -204,6 +204,23 @@ TEST_F(LeitorCartoesTest, EachCardSetsItsLookupOnlyAtItsLength)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(LeitorCartoesTest, ACodeArrivingWhileACardIsHandledIsDropped)
+{
+    TF_PesagemAbateDetalhe& t = abrePesagem();
+    const qlonglong especie = outraChave(*t.lkEspecie);
+    const QVariant destino = t.lkDestino->chave();
+    const qlonglong outroDestino = outraChave(*t.lkDestino);
+    ASSERT_GT(especie, 0);
+    ASSERT_GT(outroDestino, 0);
+    // Another card comes while the first is handled, as it would through a dialog's event loop.
+    QObject::connect(t.lkEspecie, &station::LookupCombo::selecionado, &t,
+                     [&] { t.ComDataPacket1Packet(cartao('2', outroDestino)); });
+    t.ComDataPacket1Packet(cartao('1', especie));
+    EXPECT_EQ(t.lkEspecie->chave().toLongLong(), especie);
+    EXPECT_EQ(t.lkDestino->chave(), destino);
+    EXPECT_TRUE(t.DBEdit2->hasFocus());
+}
+
 TEST_F(LeitorCartoesTest, ConfigurarLeitorSetsTheReaderUpByHandAndKeepsItsSettings)
 {
     TF_PesagemAbateDetalhe& t = abrePesagem();
