@@ -49,10 +49,6 @@ QString configuracaoTexto(const char* coluna)
 
 TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAbateDetalhe(parent)
 {
-    LinkLeitor = new station::DeviceLink(this);
-    LinkLeitor->setObjectName(QStringLiteral("linkLeitor"));
-    ComPortLeitor = LinkLeitor->serialPort();
-    ComPortLeitor->setObjectName(QStringLiteral("ComPortLeitor"));
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     TimerRegistroSemClassificacao = new QTimer(this);
@@ -63,6 +59,7 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
     PlayerErro->setObjectName(QStringLiteral("PlayerErro"));
 
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton3Click(); }); });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton6Click(); }); });
     connect(chkManterMesmaClassificacao, &QCheckBox::clicked, this,
             [this] { station::guard([this] { chkManterMesmaClassificacaoClick(); }); });
     connect(PageControl1, &QTabWidget::currentChanged, this,
@@ -83,6 +80,14 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
     connect(CbImpressora1, &QComboBox::activated, this, [this] { station::guard([this] { CbImpressora1CloseUp(); }); });
     connect(CbImpressora2, &QComboBox::activated, this, [this] { station::guard([this] { CbImpressora2CloseUp(); }); });
     criaListasClassificacao();
+    // The reader's cards select values of the lists above.
+    leitorCartoes = new LeitorCartoes(this);
+    leitorCartoes->setAlvos({lkEspecie, lkDestino, lkQualidade, lkTipificacao, DBEdit2});
+    ComDataPacket1 = leitorCartoes->leitor();
+    LinkLeitor = ComDataPacket1->link();
+    ComPortLeitor = ComDataPacket1->porta();
+    connect(ComDataPacket1, &station::LeitorCodigoBarras::codigoLido, this,
+            [this](const QString& codigo) { station::guard([&] { ComDataPacket1Packet(codigo); }); });
     criaListasEnderecamento();
     armaEventosEspecie();
     criaRegistroCarcaca();
@@ -443,15 +448,18 @@ void TF_PesagemAbateDetalhe::SpeedButton3Click()
 
 void TF_PesagemAbateDetalhe::abrePortaLeitor()
 {
-    const TParametrizacaoPeriferico& p = parametroPeriferico;
-    if (p.TipoLeitor != QLatin1String("S") || p.PortaComunicacaoLeitor.isEmpty())
-        return;
     // The reader's own settings, not the scale's: a reader opened on the scale's speed reads nothing.
-    station::LinkConfig c;
-    c.kind = station::LinkConfig::Kind::Serial;
-    c.serial = station::SerialSettings::reader(p);
-    LinkLeitor->configure(c);
-    LinkLeitor->open();
+    leitorCartoes->abre(parametroPeriferico);
+}
+
+void TF_PesagemAbateDetalhe::SpeedButton6Click()
+{
+    leitorCartoes->configura(parametroPeriferico);
+}
+
+void TF_PesagemAbateDetalhe::ComDataPacket1Packet(const QString& Str)
+{
+    leitorCartoes->trataCodigo(Str, parametroPeriferico.StringFimLeitor);
 }
 
 // ---- leaving ----
@@ -488,8 +496,8 @@ void TF_PesagemAbateDetalhe::fechaTela()
         ~Sempre()
         {
             // Ports are closed whatever happened before.
-            // Its settings are kept for the next opening.
-            tela->LinkLeitor->close();
+            // The reader's settings are kept for the next opening.
+            tela->leitorCartoes->fecha();
             tela->pausa_leitura = true;
             tela->fechaPortasBalanca();
             tela->ParaRelatorioFita();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "devices/decimal.h"
-#include "devices/packet_splitter.h"
 #include "devices/parametrizacao_periferico.h"
 #include "weighing/lote_contexto.h"
 #include "weighing/modo_arquivo.h"
 #include "weighing/tcf_pesagemabatedetalhe.h"
 #include "weighing/estorno_pesagem.h"
 #include "weighing/etiquetas_pesagem.h"
+#include "weighing/leitor_cartoes.h"
 #include "weighing/passo_pesagem.h"
 #include "weighing/romaneio_pesagem.h"
 #include "weighing/totalizacao_lote.h"
@@ -67,7 +67,7 @@ public:
     QTcpSocket* ssClientBalanca = nullptr;
     QSerialPort* ComPortLeitor = nullptr; // badge / barcode reader, the port of LinkLeitor
     station::DeviceLink* LinkLeitor = nullptr;
-    station::PacketSplitter ComDataPacket1;
+    station::LeitorCodigoBarras* ComDataPacket1 = nullptr; // the reader's codes
     QTimer* Timer2 = nullptr;
     QTimer* TimerRegistroSemClassificacao = nullptr;
     QSoundEffect* PlayerOK = nullptr;
@@ -301,6 +301,14 @@ public:
     void ValidaEnderecamento(qlonglong idEspecie, const QVariant& idEndereco);
     void DBLookupComboBox4CloseUp();
     void cmdEnderecoBD2CloseUp();
+
+    // ---- serial barcode reader of classification cards (leitor_cartoes.h) ----
+    // Owns the reader (ComDataPacket1, LinkLeitor, ComPortLeitor).
+    LeitorCartoes* leitorCartoes = nullptr;
+    // A code from the reader: the classification card it holds.
+    void ComDataPacket1Packet(const QString& Str);
+    // "&Configurar &Leitor": the reader's port set up by hand, kept and opened again.
+    void SpeedButton6Click();
 
     // ---- keyboard, reader and sounds (teclado.cpp, sons.cpp) ----
     // Wires the keys, the reader and the weight edits' handlers (constructor).
