@@ -176,6 +176,12 @@ void CicloPesagem::ConfiguraBalanca(const TParametrizacaoPeriferico& p, const Li
         objBalanca.setPosicaoInicioIndicadorPesagem(qint16(p.PosicaoInicioIndicadorPesagem));
         objBalanca.setTamanhoIndicadorPesagem(qint16(p.TamanhoIndicadorPesagem));
     }
+    // An indicator that answers only when asked is asked at the station's wait interval.
+    if (m_truTest)
+        m_truTest->termina();
+    m_truTest.reset();
+    if ((p.TipoRotinaBalanca.isEmpty() || p.TipoRotinaBalanca == QLatin1String("G")) && p.protocoloCapturaPeso == 2)
+        m_truTest = std::make_unique<station::TTruTest>(*m_link, p.TempoEspera);
     // ComPortBeforeOpen: a code of 0 means no string.
     auto caracter = [](qint32 code) {
         return code <= 0 || code > 255 ? QByteArray() : QByteArray(1, char(quint8(code)));
@@ -234,6 +240,7 @@ void CicloPesagem::usaPortaSerial(const station::SerialSettings& porta)
 
 void CicloPesagem::FechaDispositivos()
 {
+    // The poller stays: it asks nothing while the link is closed, and again once it reopens.
     m_link->close();
     m_pendentes.clear();
     m_espera->stop();

@@ -5,6 +5,7 @@
 #include "devices/packet_splitter.h"
 #include "devices/parametrizacao_periferico.h"
 #include "devices/tbalanca.h"
+#include "devices/trutest.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,6 +16,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -263,6 +265,13 @@ private:
     std::deque<qint64> m_logTempos; // receipt time of each stringbalancaLog line
     QTimer* m_espera = nullptr;     // the settings' wait before a text is handled
     station::DeviceLink* m_link = nullptr;
+    // The poller of an indicator that answers only when asked (capture protocol 2).
+    std::unique_ptr<station::TTruTest> m_truTest;
+
+public:
+    const station::TTruTest* oTruTest() const { return m_truTest.get(); }
+
+private:
     QString m_ultimoErro; // the error last shown, not shown again while it repeats
     QMetaObject::Connection m_checkBoxConnection;
 };
