@@ -4,6 +4,8 @@
 #include "data/guard.h"
 #include "data/query.h"
 #include "lots/tf_pesagemabate.h"
+#include "support/run_until.h"
+#include "support/scale_sim_process.h"
 #include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
@@ -117,6 +119,37 @@ TEST_F(ModoArquivoTest, AFolderAtTheFilesPathIsSaidOnceAndStopsTheSwitch)
     EXPECT_TRUE(dialogsScript->texts().first().contains(arquivo()));
     EXPECT_FALSE(t.b_Liga->isChecked());
     EXPECT_FALSE(t.Timer2->isActive());
+}
+
+// The simulator writes the scale file as the other program would; the station's own one-second
+// tick reads it: a lot of one bull weighed whole, in automatic mode.
+TEST_F(ModoArquivoTest, ALotIsWeighedEndToEndFromTheSimulatorsFile)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    sql(QStringLiteral("UPDATE vegra_pec.lote_abate_curral SET quantidade = 1 WHERE id_lote_abate = %1 "
+                       "AND numero_curral = '17';"
+                       "DELETE FROM vegra_pec.lote_abate_curral WHERE id_lote_abate = %1 AND numero_curral <> '17'")
+            .arg(lote));
+    QFile roteiro(path(QStringLiteral("roteiro.txt")));
+    ASSERT_TRUE(roteiro.open(QIODevice::WriteOnly));
+    roteiro.write("empty 2.5s\nhold 121.5 3.5s\nempty 2.5s\nhold 118.7 3.5s\nempty 30s\n");
+    roteiro.close();
+
+    TF_PesagemAbateDetalhe& t = showScreen(QStringLiteral("104"));
+    escolheEspecie(t, QStringLiteral("BOI"));
+    t.CheckBox2->setChecked(true);
+    station::guard([&] { t.SpeedButton1Click(); });
+    escolheEspecie(t, QStringLiteral("BOI"));
+    QApplication::setActiveWindow(&t);
+    t.b_Liga->setChecked(true);
+    ScaleSim sim({QStringLiteral("--file"), arquivo(), QStringLiteral("--script"), roteiro.fileName(),
+                  QStringLiteral("--rate"), QStringLiteral("4")});
+    ASSERT_TRUE(sim.waitLine(QStringLiteral("file ")).has_value()) << sim.errors().toStdString();
+    EXPECT_TRUE(runUntil([&] { return pesos(lote) == QVariantList{120.0, 117.2} || !errors.isEmpty(); }, 30000))
+        << falhas() << " stored " << pesos(lote)[0].toString().toStdString() << " / "
+        << pesos(lote)[1].toString().toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << falhas();
+    t.b_Liga->setChecked(false);
 }
 
 } // namespace

@@ -121,7 +121,40 @@ public:
         return true;
     }
 
+    // File mode: each reading becomes the scale file another program would write, the weight in
+    // tenths of a kilogram at characters 4 to 9. Written beside and renamed into place, so that the
+    // station never finds half a file.
+    bool serveFile(const QString& path)
+    {
+        m_file = path;
+        say(QStringLiteral("file %1").arg(path));
+        m_timer.start();
+        return true;
+    }
+
 private:
+    void writeFile()
+    {
+        qint64 tenths = m_current.counts;
+        for (int d = m_settings.decimals; d > 1; --d)
+            tenths /= 10;
+        for (int d = m_settings.decimals; d < 1; ++d)
+            tenths *= 10;
+        if (tenths < 0 || tenths > 999999)
+            tenths = 0;
+        const QByteArray line = "PB " + QByteArray::number(tenths).rightJustified(6, '0') + "\r\n";
+        const QString partial = m_file + QStringLiteral(".novo");
+        QFile f(partial);
+        if (!f.open(QIODevice::WriteOnly) || f.write(line) != line.size()) {
+            if (!m_dropWarned)
+                complain(QStringLiteral("cannot write %1: %2").arg(partial, f.errorString()));
+            m_dropWarned = true;
+            return;
+        }
+        f.close();
+        ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_file).constData());
+    }
+
     void accept()
     {
         while (QTcpSocket* client = m_server.nextPendingConnection()) {
@@ -184,6 +217,10 @@ private:
         m_current = t.reading;
         if (t.newWeighing)
             ++m_sequence;
+        if (!m_file.isEmpty()) {
+            writeFile();
+            return;
+        }
         if (m_settings.layout == Layout::Bracketed)
             return; // answers polls only
         // A sequence-indicator scale sends its weighings, not the weight in motion.
@@ -248,6 +285,7 @@ private:
     QString m_link;
     QByteArray m_in;
     bool m_dropWarned = false;
+    QString m_file;
 };
 
 const char* const defaultScript = "empty 1s\n"
@@ -286,6 +324,9 @@ int main(int argc, char** argv)
                                  QStringLiteral("Serve on ADDRESS:PORT (port 0: any free port)."),
                                  QStringLiteral("address:port"));
     const QCommandLineOption pty(QStringLiteral("pty"), QStringLiteral("Serve on a new pseudo-terminal."));
+    const QCommandLineOption file(QStringLiteral("file"),
+                                  QStringLiteral("Write each reading to this scale file (file-mode stations)."),
+                                  QStringLiteral("path"));
     const QCommandLineOption link(QStringLiteral("link"),
                                   QStringLiteral("With --pty: a symbolic link of this name to the device."),
                                   QStringLiteral("path"));
@@ -325,6 +366,7 @@ int main(int argc, char** argv)
                                    QStringLiteral("Positional: weight with its decimal point, not implied."));
     const QCommandLineOption blankPad(QStringLiteral("blank-pad"),
                                       QStringLiteral("Weight right-aligned with blanks, not leading zeros."));
+    p.addOptions({file});
     p.addOptions({layout,    tcp,      pty,        link,         script, carcasses, speed,     rate,
                   loop,      decimals, start,      stop,         crlf,   noCrlf,    statusPos, weightPos,
                   weightLen, frameLen, stableChar, unstableChar, point,  blankPad});
@@ -432,9 +474,12 @@ int main(int argc, char** argv)
 
     Simulator sim(settings, expand(segments, frameRate), frameRate, p.isSet(loop));
     say(QStringLiteral("settings %1").arg(stationSettingsHint(settings)));
-    if (p.isSet(tcp) == p.isSet(pty))
-        return fail(QStringLiteral("choose one of --tcp ADDRESS:PORT and --pty"));
-    if (p.isSet(tcp)) {
+    if (int(p.isSet(tcp)) + int(p.isSet(pty)) + int(p.isSet(file)) != 1)
+        return fail(QStringLiteral("choose one of --tcp ADDRESS:PORT, --pty and --file PATH"));
+    if (p.isSet(file)) {
+        if (!sim.serveFile(p.value(file)))
+            return 1;
+    } else if (p.isSet(tcp)) {
         const QString value = p.value(tcp);
         const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
         bool ok = false;
