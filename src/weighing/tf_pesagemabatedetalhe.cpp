@@ -80,6 +80,7 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
     armaEventosEspecie();
     criaRegistroCarcaca();
     criaTeclado();
+    criaGraxaria();
     FormCreate();
 }
 
