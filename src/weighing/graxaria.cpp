@@ -122,6 +122,12 @@ void Graxaria::editaQuantidades()
         qCWarning(lcWeighing) << "rendering head counts: no lot list to edit";
         return;
     }
+    // The list stays on the lot being weighed; should it have moved, the counts still go to this lot.
+    if (lotes->field(QStringLiteral("Lote")).asInteger() != tela_.idLote() &&
+        !lotes->locate(QStringLiteral("Lote"), tela_.idLote())) {
+        qCWarning(lcWeighing) << "rendering head counts: lot" << tela_.idLote() << "is not in the list";
+        return;
+    }
     quantidade_->AlteraRegistro(*lotes);
     tela_.AtualizaGrids();
 }

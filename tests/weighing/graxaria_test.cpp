@@ -320,6 +320,9 @@ TEST_F(GraxariaTest, WithoutTraceabilityTheFourEditsAreStoredOnTheLot)
     TF_PesagemAbateDetalhe& t = abre();
     ASSERT_NE(t.graxaria->quantidade(), nullptr);
     const double restantesAntes = t.DBTextRestantes->text().toDouble();
+    // The counts go to the lot being weighed even when the list's row has moved away from it.
+    list->Q_PesagemCarcaca->first();
+    ASSERT_NE(list->Q_PesagemCarcaca->field(QStringLiteral("Lote")).asInteger(), kIdLote);
     QString descricaoFemea;
     dialogsScript->answerScreen([&](QDialog& d) {
         auto& q = dynamic_cast<TF_PesagemAbateQuantidadeGraxaria&>(d);
