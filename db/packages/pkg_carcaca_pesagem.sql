@@ -15,9 +15,9 @@
 --   the oldest by data_classificacao, sequencia_classificacao, id_registro_abate.
 -- It takes the lot lock first, so two stations never link the same record; without a waiting
 -- record nothing happens. Deleting the carcass frees its record (the foreign key sets it null).
--- A transaction that stores a carcass for a slaughter record it links itself (a rendering carcass)
--- sets vegra.vincula_registro_abate to '0' for the transaction (set_config(..., true)) so that
--- the line's next record is not taken as well.
+-- A transaction that stores a carcass for a slaughter record it links itself (a rendering carcass,
+-- gera_carcaca_graxaria) sets vegra.vincula_registro_abate to '0' (set_config(..., true)) around
+-- that insert, so that the line's next record is not taken as well.
 CREATE SCHEMA IF NOT EXISTS pkg_carcaca_pesagem;
 
 -- First key of the lot lock: fixed, so that no other use of advisory locks meets it.
@@ -178,3 +178,103 @@ CREATE TRIGGER carcaca_pesagem_guarda_lote_aberto_pesos
           OR NEW.carcaca2 IS DISTINCT FROM OLD.carcaca2 OR NEW.peso1 IS DISTINCT FROM OLD.peso1
           OR NEW.peso2 IS DISTINCT FROM OLD.peso2)
     EXECUTE FUNCTION pkg_carcaca_pesagem.guarda_lote_aberto();
+
+-- Stores the carcass of an animal sent to rendering for its slaughter record (read from its badge)
+-- and links that record, in the caller's transaction. A rendering animal is not weighed: both
+-- weights are 0, never an estimate. It is stored as condemned (condenado = 1): that is how the
+-- station's carcass list and lot reports show a carcass without weights, and how the lot's totals
+-- count it as one head sent to rendering.
+--
+-- Under the lot lock the carcass takes the lot's next numbers, as a weighed carcass does: the
+-- numbers the station passes are the ones it showed, which another station may have used since.
+-- The slaughter record must be of this lot and still without a carcass; otherwise nothing is stored
+-- and the exception says why. The record is linked here, so the insert does not link the line's
+-- next record as well (vegra.vincula_registro_abate is '0' around the insert only).
+-- Returns the new carcass's id.
+CREATE OR REPLACE FUNCTION pkg_carcaca_pesagem.gera_carcaca_graxaria(
+    p_id_especie_gado        integer,
+    p_codigo_empresa         integer,
+    p_carcaca1               integer,
+    p_carcaca2               integer,
+    p_id_qualidade_carcaca   integer,
+    p_id_tipificacao_gado    integer,
+    p_id_lote_abate          integer,
+    p_id_tipificacao_carcaca integer,
+    p_id_endereco            integer,
+    p_id_registro_abate      integer,
+    p_nome_terminal          varchar) RETURNS integer
+    LANGUAGE plpgsql
+AS $$
+DECLARE
+    -- As long as a weighing station waits for the lot lock.
+    c_espera_trava_ms constant integer := 5000;
+    v_empresa_lote   integer;
+    v_lote_registro  integer;
+    v_carcaca_atual  integer;
+    v_maior          integer;
+    v_almoxarifado   integer;
+    v_id             integer;
+    v_vincula        text;
+BEGIN
+    IF p_id_lote_abate IS NULL OR p_id_registro_abate IS NULL THEN
+        RAISE EXCEPTION 'Lote e registro de abate são obrigatórios para gravar a carcaça de graxaria.';
+    END IF;
+    SELECT o.codigo_empresa INTO v_empresa_lote
+      FROM vegra_pec.lote_abate l
+      JOIN vegra_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = l.id_ordem_compra_gado
+     WHERE l.id_lote_abate = p_id_lote_abate;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Lote de abate % não encontrado.', p_id_lote_abate;
+    END IF;
+    IF p_codigo_empresa IS NOT NULL AND v_empresa_lote <> p_codigo_empresa THEN
+        RAISE EXCEPTION 'O lote de abate % não pertence à empresa %.', p_id_lote_abate, p_codigo_empresa;
+    END IF;
+
+    PERFORM pkg_carcaca_pesagem.trava_lote_carcaca(p_id_lote_abate, c_espera_trava_ms);
+
+    SELECT r.id_lote_abate, r.id_carcaca_pesagem INTO v_lote_registro, v_carcaca_atual
+      FROM vegra_pec.registro_abate r
+     WHERE r.id_registro_abate = p_id_registro_abate
+       FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Registro de abate % não encontrado.', p_id_registro_abate;
+    END IF;
+    IF v_lote_registro <> p_id_lote_abate THEN
+        RAISE EXCEPTION 'O registro de abate % é de outro lote: a carcaça de graxaria não foi gravada.',
+            p_id_registro_abate;
+    END IF;
+    IF v_carcaca_atual IS NOT NULL THEN
+        RAISE EXCEPTION 'O registro de abate % já tem a carcaça %: a carcaça de graxaria não foi gravada.',
+            p_id_registro_abate, v_carcaca_atual;
+    END IF;
+
+    SELECT greatest(coalesce(max(c.carcaca1), 0), coalesce(max(c.carcaca2), 0)) INTO v_maior
+      FROM vegra_pec.carcaca_pesagem c
+     WHERE c.id_lote_abate = p_id_lote_abate;
+
+    IF p_id_endereco IS NOT NULL THEN
+        SELECT e.codigo_almoxarifado INTO v_almoxarifado
+          FROM vegra_mat.endereco_almoxarifado e
+         WHERE e.id_endereco_almoxarifado = p_id_endereco;
+    END IF;
+
+    v_vincula := current_setting('vegra.vincula_registro_abate', true);
+    PERFORM set_config('vegra.vincula_registro_abate', '0', true);
+    INSERT INTO vegra_pec.carcaca_pesagem
+           (id_lote_abate, carcaca1, carcaca2, peso1, peso2, id_especie_gado, id_tipificacao_gado,
+            id_tipificacao_carcaca, id_qualidade_carcaca, codigo_almoxarifado, id_endereco_almoxarifado,
+            impresso, nome_terminal, condenado)
+    VALUES (p_id_lote_abate, v_maior + 1, v_maior + 2, 0, 0, p_id_especie_gado, p_id_tipificacao_gado,
+            p_id_tipificacao_carcaca, p_id_qualidade_carcaca, v_almoxarifado, p_id_endereco,
+            -- The station prints its tape line at once; a line that fails to print is marked again.
+            1, p_nome_terminal, 1)
+    RETURNING id_carcaca_pesagem INTO v_id;
+    PERFORM set_config('vegra.vincula_registro_abate', coalesce(v_vincula, ''), true);
+
+    UPDATE vegra_pec.registro_abate
+       SET id_carcaca_pesagem = v_id
+     WHERE id_registro_abate = p_id_registro_abate
+       AND id_carcaca_pesagem IS NULL;
+    RETURN v_id;
+END;
+$$;

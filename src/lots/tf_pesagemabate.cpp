@@ -140,6 +140,7 @@ LoteContexto TF_PesagemAbate::contextoLote() const
         lotes.next();
         return lista->contextoLote();
     };
+    contexto.consulta = [lotes = QPointer<db::Query>(lista->Q_PesagemCarcaca)]() -> db::Query* { return lotes; };
     return contexto;
 }
 

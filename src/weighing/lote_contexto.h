@@ -45,4 +45,7 @@ struct LoteContexto
     // the last row). Unset without a list.
     std::function<std::optional<LoteContexto>(qlonglong idLote)> trocaPara;
     std::function<std::optional<LoteContexto>()> proximo;
+    // The list's own lot query, on this lot: the rendering head counts are edited in its row. Unset
+    // (or null) without a list.
+    std::function<db::Query*()> consulta;
 };

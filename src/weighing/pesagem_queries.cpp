@@ -11,6 +11,10 @@ namespace {
 // weighed in two halves counts half per weighed side.
 constexpr const char* kCabecasPesadas = R"(CASE WHEN E.pesagem = 'U' THEN CASE WHEN C.peso1 <> 0 THEN 1 ELSE 0 END
                      ELSE CASE WHEN C.peso1 <> 0 THEN 0.5 ELSE 0 END + CASE WHEN C.peso2 <> 0 THEN 0.5 ELSE 0 END END)";
+// A carcass stored for an animal sent to rendering (condemned, never weighed) is one head of the
+// lot's rendering, beside the head counts kept on the lot.
+constexpr const char* kCabecaGraxaria =
+    R"(CASE WHEN C.condenado = 1 AND C.peso1 = 0 AND C.peso2 = 0 THEN 1 ELSE 0 END)";
 
 } // namespace
 
@@ -213,16 +217,18 @@ QStringList Q_Total()
     return QStringList{
         QStringLiteral("SELECT T.pesadas AS \"Pesadas\","),
         QStringLiteral("       coalesce(CAST(:QUANTIDADE AS numeric), 0) - T.pesadas - L.qtde_graxa_boi - "
-                       "L.qtde_graxa_vaca AS \"Restantes\","),
+                       "L.qtde_graxa_vaca - T.graxaria AS \"Restantes\","),
         QStringLiteral("       T.peso AS \" Total Peso\","),
-        QStringLiteral("       L.qtde_graxa_boi + L.qtde_graxa_vaca AS \"Graxaria\","),
+        QStringLiteral("       L.qtde_graxa_boi + L.qtde_graxa_vaca + T.graxaria AS \"Graxaria\","),
         QStringLiteral("       CASE WHEN T.pesadas = 0 THEN 0 ELSE round(T.peso / T.pesadas, 2) END AS \"Média Kg\","),
         QStringLiteral(
             "       CASE WHEN T.pesadas = 0 THEN 0 ELSE round(T.peso / T.pesadas / 15, 2) END AS \"Média @\""),
         QStringLiteral("  FROM vegra_pec.lote_abate L"),
         QStringLiteral(" CROSS JOIN LATERAL (SELECT coalesce(sum(%1), 0) AS pesadas,")
             .arg(QString::fromUtf8(kCabecasPesadas)),
-        QStringLiteral("                            coalesce(sum(C.peso1 + C.peso2), 0) AS peso"),
+        QStringLiteral("                            coalesce(sum(C.peso1 + C.peso2), 0) AS peso,"),
+        QStringLiteral("                            coalesce(sum(%1), 0) AS graxaria")
+            .arg(QString::fromUtf8(kCabecaGraxaria)),
         QStringLiteral("                       FROM vegra_pec.carcaca_pesagem C"),
         QStringLiteral(
             "                       LEFT JOIN vegra_pec.especie_gado E ON E.id_especie_gado = C.id_especie_gado"),
@@ -248,7 +254,10 @@ QStringList Q_TotalDia()
         QStringLiteral("                  FROM vegra_pec.carcaca_pesagem C"),
         QStringLiteral("                  LEFT JOIN vegra_pec.especie_gado E ON E.id_especie_gado = C.id_especie_gado"),
         QStringLiteral("                 WHERE C.id_lote_abate = L.id_lote_abate) AS pesadas,"),
-        QStringLiteral("               L.qtde_graxa_boi + L.qtde_graxa_vaca AS graxaria"),
+        QStringLiteral("               L.qtde_graxa_boi + L.qtde_graxa_vaca +"),
+        QStringLiteral("               (SELECT coalesce(sum(%1), 0)").arg(QString::fromUtf8(kCabecaGraxaria)),
+        QStringLiteral("                  FROM vegra_pec.carcaca_pesagem C"),
+        QStringLiteral("                 WHERE C.id_lote_abate = L.id_lote_abate) AS graxaria"),
         QStringLiteral("          FROM vegra_pec.lote_abate L"),
         QStringLiteral(
             "          JOIN vegra_pec.ordem_compra_gado O ON O.id_ordem_compra_gado = L.id_ordem_compra_gado"),

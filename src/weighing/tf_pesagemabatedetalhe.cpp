@@ -92,6 +92,7 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
     armaEventosEspecie();
     criaRegistroCarcaca();
     criaTeclado();
+    criaGraxaria();
     FormCreate();
 }
 

@@ -40,6 +40,7 @@ class QTcpSocket;
 class QTimer;
 class QLineEdit;
 class CicloPesagem;
+class Graxaria;
 
 // The weighing screen of the lot list's current lot, shown maximised and modally by the list. The
 // lot, its company and line, the slaughter date and the station name come from the list, in the
@@ -358,6 +359,14 @@ public:
     bool FormKeyPress(QKeyEvent* event) override;
     class Teclado; // the screen's key, focus and re-entry handling
     Teclado* teclado_ = nullptr;
+
+    // ---- rendering (graxaria.cpp) ----
+    // "Gra&xaria": an animal sent to rendering, by its slaughter badge or in the lot's head counts.
+    void SpeedButton5Click();
+    // The lot list's own lot query (null without a list): the rendering head counts are its row.
+    db::Query* listaLotes() const;
+    Graxaria* graxaria = nullptr; // the feature and its screens; lives with this screen
+    void criaGraxaria();
 
     // Steps whose behaviour belongs to other features (labels, tape report, traceability); each
     // does what its feature does when it is not configured.

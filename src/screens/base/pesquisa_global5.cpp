@@ -21,14 +21,15 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
     return currentValue(ResultField - 1);
 }
 
-QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const QVariantMap& Parametros, int ResultField, pgStyle Style)
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const QVariantMap& Parametros, int ResultField, pgStyle Style,
+                                  int DefaultField, int DefaultOperator)
 {
     struct CloseQuery
     {
         TF_PesquisaGlobal5* self;
         ~CloseQuery() { self->closeQuery(); }
     } closeAfter{this};
-    prepare(SQL, 1, 1, Style, QString(), Parametros);
+    prepare(SQL, DefaultField, DefaultOperator, Style, QString(), Parametros);
     if (!execModal())
         return {};
     return currentValue(ResultField - 1);

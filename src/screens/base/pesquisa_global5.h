@@ -20,7 +20,8 @@ public:
                   const QString& OrderField = {});
 
     // The same for a statement with named parameters (":name"), bound to these values.
-    QVariant Open(const QString& SQL, const QVariantMap& Parametros, int ResultField, pgStyle Style);
+    QVariant Open(const QString& SQL, const QVariantMap& Parametros, int ResultField, pgStyle Style,
+                  int DefaultField = 1, int DefaultOperator = 1);
 
     // The comparison that follows the column in a search, and the value bound to it.
     static station::SearchPredicate Predicado(const QString& operador, const QString& valor);
