@@ -11,7 +11,7 @@
 #include "screens/base/toolbar.h"
 #include "weighing/graxaria.h"
 #include "weighing/graxaria_queries.h"
-#include "weighing/leitor_cracha.h"
+#include "devices/leitor_codigo_barras.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 #include "weighing/weighing_log.h"
 
@@ -97,8 +97,8 @@ void TF_PesagemAbateDetalheGraxaria::FormShow()
 void TF_PesagemAbateDetalheGraxaria::configuraLeitor()
 {
     if (!leitor_) {
-        leitor_ = new LeitorCracha(this);
-        connect(leitor_, &LeitorCracha::pacote, this,
+        leitor_ = new station::LeitorCodigoBarras(this);
+        connect(leitor_, &station::LeitorCodigoBarras::codigoLido, this,
                 [this](const QString& texto) { station::guard([&] { ComDataPacket1Packet(texto); }); });
     }
     std::optional<station::SerialSettings> configuracao;
@@ -121,13 +121,15 @@ void TF_PesagemAbateDetalheGraxaria::configuraLeitor()
             p.ControleFluxoLeitor = ControleFluxoDeTexto(texto("CONTROLE_FLUXO_LEITOR"));
             configuracao = station::SerialSettings::reader(p);
         } else {
-            configuracao = LeitorCracha::configuracaoDoArquivo();
+            configuracao = station::configuracaoLeitorArquivo();
         }
     } catch (const std::exception& e) {
         qCWarning(lcWeighing) << "badge reader settings not read:" << e.what();
     }
-    if (configuracao && !configuracao->port.trimmed().isEmpty())
-        leitor_->abre(*configuracao);
+    if (configuracao && !configuracao->port.trimmed().isEmpty()) {
+        leitor_->configura(station::configuracaoLeitorSerial(*configuracao));
+        leitor_->abre();
+    }
 }
 
 void TF_PesagemAbateDetalheGraxaria::closeEvent(QCloseEvent* event)

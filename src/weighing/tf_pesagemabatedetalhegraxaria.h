@@ -5,7 +5,9 @@
 #include <QString>
 
 class Graxaria;
-class LeitorCracha;
+namespace station {
+class LeitorCodigoBarras;
+}
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -41,7 +43,7 @@ public:
     void CheckBox1Click();
 
     // The reader's port, for its name and settings (null before the screen is shown).
-    LeitorCracha* leitor() const { return leitor_; }
+    station::LeitorCodigoBarras* leitor() const { return leitor_; }
 
 protected:
     void FormShow() override;
@@ -54,6 +56,6 @@ private:
     void mostraModoManual(bool manual);
 
     Graxaria& graxaria_;
-    LeitorCracha* leitor_ = nullptr;
+    station::LeitorCodigoBarras* leitor_ = nullptr;
     bool tratandoPacote_ = false;
 };

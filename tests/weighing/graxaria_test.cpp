@@ -13,7 +13,7 @@
 #include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/graxaria.h"
-#include "weighing/leitor_cracha.h"
+#include "devices/leitor_codigo_barras.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 #include "weighing/tf_pesagemabatedetalhegraxaria.h"
 #include "weighing/tf_pesagemabatequantidadegraxaria.h"
@@ -523,18 +523,4 @@ TEST_F(GraxariaTest, TheStationsReaderIsTheRenderingScreensWhileItIsShownAndASca
     EXPECT_TRUE(dialogsScript->texts().isEmpty()) << mensagens().toStdString();
     // The weighing screen has its reader back.
     EXPECT_TRUE(runUntil([&] { return t.LinkLeitor->isOpen(); }, 5000));
-}
-
-TEST_F(GraxariaTest, WithoutAReaderRowTheSettingsFileIsRead)
-{
-    EXPECT_FALSE(LeitorCracha::configuracaoDoArquivo(path(QStringLiteral("tmp"))).has_value());
-    QFile ini(path(QStringLiteral("tmp/PORT_LEITOR.INI")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[ComPortLeitor]\nPort=COM9\nBaudRate=19200\nDataBits=8\nStopBits=1\nParity=Odd\nFlowControl=None\n");
-    ini.close();
-    const auto s = LeitorCracha::configuracaoDoArquivo(path(QStringLiteral("tmp")));
-    ASSERT_TRUE(s.has_value());
-    EXPECT_EQ(s->port, QStringLiteral("COM9"));
-    EXPECT_EQ(s->baudRate, 19200);
-    EXPECT_EQ(s->parity, QSerialPort::OddParity);
 }
