@@ -92,6 +92,20 @@ void WeighingTest::pesa(TF_PesagemAbateDetalhe& t, int banda, double kg)
     (banda == 1 ? t.Ciclo->leu_peso1 : t.Ciclo->leu_peso2) = true;
 }
 
+void WeighingTest::imprimeFitaEmArquivo()
+{
+    sql(QStringLiteral("UPDATE vegra_rh.funcionario SET imprimir_pesagem_carcaca = 1"));
+    sql(QStringLiteral("UPDATE vegra_pec.parametros SET porta_impressao_romaneio_abate = 'ROMANEIO', "
+                       "imprime_romaneio_final = 0"));
+    writePortMap({QStringLiteral("ROMANEIO=") + path(QStringLiteral("romaneio.txt"))});
+}
+
+QByteArray WeighingTest::fita() const
+{
+    QFile f(path(QStringLiteral("romaneio.txt")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString WeighingTest::path(const QString& name) const
 {
     return dir_->filePath(name);

@@ -34,6 +34,9 @@ protected:
     // A weight as the scale cycle delivers it: into the record and the edit, read from the scale.
     static void pesa(TF_PesagemAbateDetalhe& t, int banda, double kg);
     int lotId(const QString& numeroLote);
+    // An operator who prints weighings, the lot's tape going to a file; and what it holds.
+    void imprimeFitaEmArquivo();
+    QByteArray fita() const;
     void writePortMap(const QStringList& lines) const;
     QString path(const QString& name) const;
     // The file the demo plant's carcass labels go to (its port ETIQUETA_ABATE), and what it holds.

@@ -294,16 +294,7 @@ protected:
     void SetUp() override
     {
         EstornoTest::SetUp();
-        sql(QStringLiteral("UPDATE vegra_rh.funcionario SET imprimir_pesagem_carcaca = 1"));
-        sql(QStringLiteral("UPDATE vegra_pec.parametros SET porta_impressao_romaneio_abate = 'ROMANEIO', "
-                           "imprime_romaneio_final = 0"));
-        ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("ROMANEIO=") + path(QStringLiteral("romaneio.txt"))}));
-    }
-
-    QByteArray fita() const
-    {
-        QFile f(path(QStringLiteral("romaneio.txt")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        ASSERT_NO_FATAL_FAILURE(imprimeFitaEmArquivo());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "screens/base/dialogs.h"
 #include "screens/base/pesquisa_global5.h"
 #include "support/run_until.h"
+#include "support/pseudo_terminal.h"
 #include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/graxaria.h"
@@ -441,44 +442,10 @@ TEST_F(GraxariaTest, APacketIsTakenOnlyWhileTheBadgeEditHasTheFocus)
     g.close();
 }
 
-namespace {
-
-// A pseudo-terminal standing in for the badge reader; the station opens the other side by a link.
-class LeitorPty
-{
-public:
-    explicit LeitorPty(const QString& link) : link_(link)
-    {
-        char name[256] = {};
-        if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
-            throw std::runtime_error("openpty failed");
-        QFile::remove(link_);
-        if (!QFile::link(QString::fromLocal8Bit(name), link_))
-            throw std::runtime_error("cannot link the pseudo-terminal");
-    }
-    ~LeitorPty()
-    {
-        QFile::remove(link_);
-        ::close(slave_);
-        ::close(master_);
-    }
-    void escaneia(const QByteArray& bytes) const
-    {
-        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), bytes.size());
-    }
-
-private:
-    int master_ = -1;
-    int slave_ = -1;
-    QString link_;
-};
-
-} // namespace
-
 TEST_F(GraxariaTest, TheStationsReaderIsTheRenderingScreensWhileItIsShownAndAScannedBadgeFillsTheEdit)
 {
     usaRastreabilidade(true);
-    LeitorPty leitor(path(QStringLiteral("leitor")));
+    PseudoTerminal leitor(path(QStringLiteral("leitor")));
     ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("COM7=") + path(QStringLiteral("leitor"))}));
     sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = 'COM7', "
                        "bits_segundos_leitor = 4800, bits_dados_leitor = 7, bits_parada_leitor = 2, "
@@ -505,8 +472,8 @@ TEST_F(GraxariaTest, TheStationsReaderIsTheRenderingScreensWhileItIsShownAndASca
         parada = g.leitor()->porta()->stopBits();
         paridade = g.leitor()->porta()->parity();
         // A code arrives in pieces; only its CR LF ends it.
-        leitor.escaneia("1234");
-        leitor.escaneia("5678\r\n");
+        leitor.send("1234");
+        leitor.send("5678\r\n");
         runUntil([&] { return !g.EditCracha->text().isEmpty(); }, 5000);
         lido = g.EditCracha->text();
         g.close();

@@ -6,6 +6,7 @@
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/lookup_combo.h"
 #include "support/run_until.h"
+#include "support/pseudo_terminal.h"
 #include "support/weighing_fixture.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
@@ -25,43 +26,13 @@
 
 namespace {
 
-// The reader: a pseudo-terminal whose slave side the station opens as COM4.
-class Pty
-{
-public:
-    explicit Pty(QString link) : link_(std::move(link))
-    {
-        char name[256] = {};
-        if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
-            throw std::runtime_error("openpty failed");
-        QFile::remove(link_);
-        if (!QFile::link(QString::fromLocal8Bit(name), link_))
-            throw std::runtime_error("cannot link the pseudo-terminal");
-    }
-    ~Pty()
-    {
-        QFile::remove(link_);
-        ::close(slave_);
-        ::close(master_);
-    }
-    void send(const QByteArray& bytes) const
-    {
-        ASSERT_EQ(::write(master_, bytes.constData(), size_t(bytes.size())), bytes.size());
-    }
-
-private:
-    int master_ = -1;
-    int slave_ = -1;
-    QString link_;
-};
-
 class LeitorCartoesTest : public WeighingTest
 {
 protected:
     void SetUp() override
     {
         WeighingTest::SetUp();
-        pty = std::make_unique<Pty>(path(QStringLiteral("leitor")));
+        pty = std::make_unique<PseudoTerminal>(path(QStringLiteral("leitor")));
         ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("COM4=") + path(QStringLiteral("leitor"))}));
         // Cards of 7 characters, the last one ending them.
         sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = 'COM4', "
@@ -112,7 +83,7 @@ protected:
         return QLatin1Char(alvo) + QStringLiteral("X%1").arg(chave, 4, 10, QLatin1Char('0')) + QLatin1Char('7');
     }
 
-    std::unique_ptr<Pty> pty;
+    std::unique_ptr<PseudoTerminal> pty;
 };
 
 TEST_F(LeitorCartoesTest, ACardOnTheReaderSelectsTheSpeciesAndMovesTheFocusToTheFirstWeight)

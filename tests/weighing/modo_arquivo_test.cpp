@@ -34,6 +34,19 @@ protected:
 
     QString arquivo() const { return path(QStringLiteral("balanca.txt")); }
 
+    // Lot 104 opened in automatic mode with a bull chosen, the window active and the switch on.
+    TF_PesagemAbateDetalhe& abreAutomatica()
+    {
+        TF_PesagemAbateDetalhe& t = showScreen(QStringLiteral("104"));
+        escolheEspecie(t, QStringLiteral("BOI"));
+        t.CheckBox2->setChecked(true);
+        station::guard([&] { t.SpeedButton1Click(); });
+        escolheEspecie(t, QStringLiteral("BOI"));
+        QApplication::setActiveWindow(&t);
+        t.b_Liga->setChecked(true);
+        return t;
+    }
+
     // The other program writes a reading (kilograms, one decimal) and the tick reads it.
     void le(TF_PesagemAbateDetalhe& t, const char* kg)
     {
@@ -65,14 +78,7 @@ protected:
 TEST_F(ModoArquivoTest, ACarcassIsWeighedFromTheFileInAutomaticMode)
 {
     const int lote = lotId(QStringLiteral("104"));
-    TF_PesagemAbateDetalhe& t = showScreen(QStringLiteral("104"));
-    ASSERT_TRUE(t.b_Liga->isVisible() || !t.b_Liga->isHidden());
-    escolheEspecie(t, QStringLiteral("BOI"));
-    t.CheckBox2->setChecked(true);
-    station::guard([&] { t.SpeedButton1Click(); });
-    escolheEspecie(t, QStringLiteral("BOI"));
-    QApplication::setActiveWindow(&t);
-    t.b_Liga->setChecked(true);
+    TF_PesagemAbateDetalhe& t = abreAutomatica();
     ASSERT_TRUE(t.Timer2->isActive());
     ASSERT_TRUE(errors.isEmpty()) << falhas();
 
@@ -135,13 +141,7 @@ TEST_F(ModoArquivoTest, ALotIsWeighedEndToEndFromTheSimulatorsFile)
     roteiro.write("empty 2.5s\nhold 121.5 3.5s\nempty 2.5s\nhold 118.7 3.5s\nempty 30s\n");
     roteiro.close();
 
-    TF_PesagemAbateDetalhe& t = showScreen(QStringLiteral("104"));
-    escolheEspecie(t, QStringLiteral("BOI"));
-    t.CheckBox2->setChecked(true);
-    station::guard([&] { t.SpeedButton1Click(); });
-    escolheEspecie(t, QStringLiteral("BOI"));
-    QApplication::setActiveWindow(&t);
-    t.b_Liga->setChecked(true);
+    TF_PesagemAbateDetalhe& t = abreAutomatica();
     ScaleSim sim({QStringLiteral("--file"), arquivo(), QStringLiteral("--script"), roteiro.fileName(),
                   QStringLiteral("--rate"), QStringLiteral("4")});
     ASSERT_TRUE(sim.waitLine(QStringLiteral("file ")).has_value()) << sim.errors().toStdString();

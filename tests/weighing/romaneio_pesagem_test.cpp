@@ -24,18 +24,8 @@ protected:
     void SetUp() override
     {
         WeighingTest::SetUp();
-        // An operator who prints weighings, on a tape that is a file.
-        sql(QStringLiteral("UPDATE vegra_rh.funcionario SET imprimir_pesagem_carcaca = 1"));
-        sql(QStringLiteral("UPDATE vegra_pec.parametros SET porta_impressao_romaneio_abate = 'ROMANEIO', "
-                           "imprime_romaneio_final = 0"));
-        ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("ROMANEIO=") + path(QStringLiteral("romaneio.txt"))}));
+        ASSERT_NO_FATAL_FAILURE(imprimeFitaEmArquivo());
         // The opening asks nothing for an empty lot; any other question is answered No.
-    }
-
-    QByteArray fita() const
-    {
-        QFile f(path(QStringLiteral("romaneio.txt")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/num_edit.h"
 #include "support/run_until.h"
+#include "support/pseudo_terminal.h"
 #include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
@@ -309,40 +310,10 @@ TEST_F(WeighingTest, WithoutALotListTheScreenHasNoLotAndTheDateItWasGiven)
     EXPECT_EQ(tela.nomeEstacao(), NomeEstacao());
 }
 
-namespace {
-
-// A pseudo-terminal standing in for the scale: the station opens the slave side through a link.
-class Pty
-{
-public:
-    explicit Pty(const QString& link) : link_(link)
-    {
-        char name[256] = {};
-        if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
-            throw std::runtime_error("openpty failed");
-        QFile::remove(link_);
-        if (!QFile::link(QString::fromLocal8Bit(name), link_))
-            throw std::runtime_error("cannot link the pseudo-terminal");
-    }
-    ~Pty()
-    {
-        QFile::remove(link_);
-        ::close(slave_);
-        ::close(master_);
-    }
-
-private:
-    int master_ = -1;
-    int slave_ = -1;
-    QString link_;
-};
-
-} // namespace
-
 TEST_F(WeighingTest, SerialScaleIsOpenedByTheShowStepAndClosedByLeaving)
 {
-    Pty scale(path(QStringLiteral("scale")));
-    Pty reader(path(QStringLiteral("reader")));
+    PseudoTerminal scale(path(QStringLiteral("scale")));
+    PseudoTerminal reader(path(QStringLiteral("reader")));
     ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("COM3=") + path(QStringLiteral("scale")),
                                           QStringLiteral("COM4=") + path(QStringLiteral("reader"))}));
     // The serial scale opens with the station's scale row.
@@ -406,8 +377,8 @@ TEST_F(WeighingTest, TcpScaleIsConnectedByTheShowStepAndDisconnectedByLeaving)
 
 TEST_F(WeighingTest, ConfigurarBalancaSetsTheSerialScaleUpByHand)
 {
-    Pty scale(path(QStringLiteral("scale")));
-    Pty outra(path(QStringLiteral("scale2")));
+    PseudoTerminal scale(path(QStringLiteral("scale")));
+    PseudoTerminal outra(path(QStringLiteral("scale2")));
     ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("COM3=") + path(QStringLiteral("scale")),
                                           QStringLiteral("COM5=") + path(QStringLiteral("scale2"))}));
     sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca_item SET comunicacao = 'S'"));
