@@ -145,6 +145,24 @@ INSERT INTO vegra_pcp.parametro_balanca_item (id_parametro_balanca_item, id_para
                                               protocolo_captura_peso)
 VALUES (1, 1, 1, 1, 'I', '127.0.0.1', 4001, 'E', 1, 7, 1, 2, 3, 2, 1, 3, 0, 0);
 
+-- A second station, BALANCA02, with a Tru-Test indicator on its serial port COM2 (the simulator's
+-- bracketed layout on a pseudo-terminal): it answers "[121.5]" only when asked "{RW}", which the
+-- station asks every 300 ms (its wait setting); three equal answers make a reading.
+INSERT INTO vegra_pcp.balanca (id_balanca, nome_modelo_balanca, rotina) VALUES
+    (2, 'Indicador Tru-Test serial', 'G');
+INSERT INTO vegra_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, id_balanca, terminal_dif,
+                                         caracter_estab, utiliza_estabilizacao_balanca, utiliza_estabilizacao_balancao,
+                                         tamanho_string, numero_decimais, inicio_string, fim_string, posicoes_peso,
+                                         posicoes_estab, quantidade_verificacao_peso, variacao_verificacao_peso,
+                                         sleep, tipo_leitor, porta)
+VALUES (2, 1, 'BALANCA02', 2, 0, NULL, 1, 1, 7, 1, 0, 0, 1, 0, 3, 0, 300, 'N', 'COM2');
+INSERT INTO vegra_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, padrao,
+                                              comunicacao, ip, ip_porta, caracter_estab, utiliza_estabilizacao_balanca,
+                                              tamanho_string, numero_decimais, inicio_string, fim_string, posicoes_peso,
+                                              posicoes_estab, quantidade_verificacao_peso, variacao_verificacao_peso,
+                                              protocolo_captura_peso, sleep, porta)
+VALUES (2, 2, 2, 1, 'S', NULL, NULL, NULL, 1, 7, 1, 0, 0, 1, 0, 3, 0, 2, 300, 'COM2');
+
 -- The demo database user's employee record: may re-open a closed lot's weighing.
 INSERT INTO vegra_rh.funcionario (id_funcionario, nome, username, permite_liberar_pes_carcaca, imprimir_pesagem_carcaca,
                                   permite_acompanhar_peso_abate)
