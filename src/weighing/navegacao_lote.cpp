@@ -235,9 +235,10 @@ void TF_PesagemAbateDetalhe::TrocaLote(int sequencia)
 
 void TF_PesagemAbateDetalhe::AcompanhaLinhaAbate()
 {
-    AtualizaProximoRegistro();
+    // Only a plant classifying at the weighing follows its line; the others need no look at it.
     if (parametroInteiro(QStringLiteral("modo_classificacao_final")) != 0)
         return;
+    AtualizaProximoRegistro();
     db::Query& proximo = *Q_ProxRegistroAbate;
     if (!proximo.isOpen() || proximo.isEmpty())
         return;
