@@ -89,6 +89,35 @@ SELECT G.especie, G.destino, G.classificacao, G.qtde_cabecas, G.peso_bruto, G.qu
 )");
 }
 
+QString Q_CabecalhoLote()
+{
+    return db::sqlText(R"(
+SELECT L.id_lote_abate, substr(EMP.razao_social, 1, 30) AS razao_social_empresa, P.nome AS pecuarista,
+       L.numero_lote, pkg_lote_abate.propriedade_rural_lote(L.id_lote_abate) AS propriedade_rural,
+       pkg_lote_abate.propriedade_rural_lote_cidade(L.id_lote_abate) AS cidade, CI.uf,
+       (SELECT sum(LC.quantidade)
+          FROM vegra_pec.lote_abate_curral LC
+          JOIN vegra_pec.item_recebimento_gado I ON I.id_item_recebimento_gado = LC.id_item_recebimento_gado
+          JOIN vegra_pec.recebimento_gado R ON R.id_recebimento_gado = I.id_recebimento_gado
+         WHERE LC.id_lote_abate = L.id_lote_abate
+           AND R.id_ordem_compra_gado = L.id_ordem_compra_gado) AS cabecas,
+       to_char(coalesce(L.data_inicio, localtimestamp), 'YYYY-MM-DD') AS data_inicio,
+       to_char(coalesce(L.data_inicio, localtimestamp), 'HH24:MI') AS hora_inicio,
+       substr(pkg_especie_gado.especie_gado(O.id_ordem_compra_gado, L.id_lote_abate), 1, 200) AS especie,
+       CASE WHEN D.id_destino_abate IS NOT NULL THEN concat(D.sigla, ' - ', D.descricao) END AS descricao_destino,
+       L.observacoes, L.sequencia
+  FROM vegra_pec.lote_abate L
+  JOIN vegra_pec.ordem_compra_gado O ON O.id_ordem_compra_gado = L.id_ordem_compra_gado
+  JOIN vegra_fis.empresa EMP ON EMP.codigo_empresa = O.codigo_empresa
+  LEFT JOIN vegra_ven.entidade P ON P.id_entidade = O.id_entidade_proprietario
+  LEFT JOIN vegra_pec.propriedade_rural PR ON PR.id_propriedade_rural = O.id_propriedade_rural
+  LEFT JOIN vegra_fin.cep CEP ON CEP.cep = PR.cep
+  LEFT JOIN vegra_fin.cidade CI ON CI.codigo = CEP.codigo_cidade
+  LEFT JOIN vegra_pec.destino_abate D ON D.id_destino_abate = L.id_destino_abate
+ WHERE L.id_lote_abate = CAST(:ID_LOTE_ABATE AS integer)
+)");
+}
+
 QString Q_LogotipoLote()
 {
     return db::sqlText(R"(

@@ -24,6 +24,9 @@ QString Q_CabecalhoLayoutJ();
 QString Q_CarcacasLayoutJ();
 // The layout-J summary: per species, destination, classification and discount.
 QString Q_ResumoLayoutJ();
+// The lot's header as the lot list shows it, by the lot's id alone (for tools and reprints away
+// from the screen).
+QString Q_CabecalhoLote();
 // The company's logo for the lot's page report.
 QString Q_LogotipoLote();
 } // namespace sql

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The full reprint of the lot for plants with a page report: layout A on the default printer,
 // layout J on the romaneio's port. Both keep the report as a PDF in the reports folder, so a plant
@@ -22,6 +23,12 @@ struct ResultadoRomaneio
 
 // The lot's PDF in the reports folder; named by the lot's id, never by text from the database.
 QString caminhoPdfRomaneio(long long idLote);
+
+// The lot's header read by its id; nullopt when there is no such lot.
+std::optional<CabecalhoLote> leCabecalhoLote(long long idLote);
+
+// The lot's report as a PDF only, for a tool or a mail: layout 'A' or 'J'. Throws db::Error.
+void gravaPdfRomaneio(long long idLote, QChar layout, const QString& nomeTerminal, const QString& caminho);
 
 ResultadoRomaneio imprimeRomaneioLayoutA(const CabecalhoLote& lote, const QString& nomeTerminal);
 ResultadoRomaneio imprimeRomaneioLayoutJ(long long idLote, const QString& porta);

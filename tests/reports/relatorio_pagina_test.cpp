@@ -5,6 +5,7 @@
 #include "reports/formato_decimal.h"
 #include "reports/pagina.h"
 #include "reports/relatorio_pagina.h"
+#include "reports/romaneio_paginas.h"
 #include "support/decimal_text.h"
 
 #include <QBuffer>
@@ -279,6 +280,40 @@ TEST(ImpressoraPadrao, WithoutOneTheReportSaysSo)
         qunsetenv("CUPS_SERVER");
     else
         qputenv("CUPS_SERVER", antes);
+}
+
+} // namespace
+
+namespace {
+
+QString textoDoPdf(const QString& pdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(LayoutATest, ALotsPdfFromItsIdAloneInEitherLayout)
+{
+    insereCarcaca(1, 120.5, 118.0);
+    for (const QChar layout : {QLatin1Char('A'), QLatin1Char('J')}) {
+        const QString pdf = arquivo(QStringLiteral("lote_%1.pdf").arg(layout));
+        gravaPdfRomaneio(kLote, layout, QStringLiteral("BALANCA01"), pdf);
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << layout.toLatin1();
+        EXPECT_TRUE(f.read(5) == "%PDF-");
+        const QString texto = textoDoPdf(pdf);
+        if (texto.isEmpty())
+            continue; // no pdftotext here
+        EXPECT_TRUE(texto.contains(QStringLiteral("102"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("238.50"))) << texto.toStdString();
+    }
+    EXPECT_THROW(gravaPdfRomaneio(999999, QLatin1Char('A'), {}, arquivo(QStringLiteral("x.pdf"))), db::Error);
+    EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("x.pdf"))));
 }
 
 } // namespace
