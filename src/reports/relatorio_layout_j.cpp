@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 #include <algorithm>
-#include <map>
+#include <functional>
 
 namespace reports {
 
@@ -240,24 +240,44 @@ QByteArray translitera(const QString& texto)
     return station::paraCp1252(s);
 }
 
-std::vector<const TextoGrade*> daLinha(const GradeJ& g, int pagina, int linha)
+// The texts of each page and line, by column, found in one pass over the grid.
+using TextosPorLinha = std::vector<std::vector<std::vector<const TextoGrade*>>>; // [page][line]
+
+TextosPorLinha porLinha(const GradeJ& g)
 {
-    std::vector<const TextoGrade*> out;
-    for (const TextoGrade& t : g.textos)
-        if (t.pagina == pagina && t.linha == linha)
-            out.push_back(&t);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const TextoGrade* a, const TextoGrade* b) { return a->coluna < b->coluna; });
+    TextosPorLinha out(size_t(std::max(g.paginas, 1)));
+    for (const TextoGrade& t : g.textos) {
+        if (t.pagina < 0 || t.linha < 1)
+            continue;
+        if (size_t(t.pagina) >= out.size())
+            out.resize(size_t(t.pagina) + 1);
+        auto& pagina = out[size_t(t.pagina)];
+        if (size_t(t.linha) >= pagina.size())
+            pagina.resize(size_t(t.linha) + 1);
+        pagina[size_t(t.linha)].push_back(&t);
+    }
+    for (auto& pagina : out)
+        for (auto& linha : pagina)
+            std::stable_sort(linha.begin(), linha.end(),
+                             [](const TextoGrade* a, const TextoGrade* b) { return a->coluna < b->coluna; });
     return out;
 }
 
-int ultimaLinha(const GradeJ& g, int pagina)
+// A line as plain text: a text placed later overwrites what it covers (the grid's own order,
+// which is the order of the pointers into it), trailing blanks dropped.
+QString textoDaLinha(std::vector<const TextoGrade*> textos)
 {
-    int n = 0;
-    for (const TextoGrade& t : g.textos)
-        if (t.pagina == pagina)
-            n = std::max(n, t.linha);
-    return n;
+    std::sort(textos.begin(), textos.end(), std::less<const TextoGrade*>());
+    QString s;
+    for (const TextoGrade* t : textos) {
+        const int inicio = t->coluna - 1;
+        if (s.size() < inicio + t->texto.size())
+            s = s.leftJustified(inicio + t->texto.size(), QLatin1Char(' '));
+        s.replace(inicio, t->texto.size(), t->texto);
+    }
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
 }
 
 } // namespace
@@ -269,27 +289,20 @@ GradeJ montaLayoutJ(const DadosLayoutJ& dados)
 
 QString GradeJ::linha(int pagina, int numero) const
 {
-    QString s;
-    for (const TextoGrade& t : textos) {
-        if (t.pagina != pagina || t.linha != numero)
-            continue;
-        const int inicio = t.coluna - 1;
-        if (s.size() < inicio + t.texto.size())
-            s = s.leftJustified(inicio + t.texto.size(), QLatin1Char(' '));
-        s.replace(inicio, t.texto.size(), t.texto);
-    }
-    while (s.endsWith(QLatin1Char(' ')))
-        s.chop(1);
-    return s;
+    const TextosPorLinha l = porLinha(*this);
+    if (pagina < 0 || size_t(pagina) >= l.size() || numero < 1 || size_t(numero) >= l[size_t(pagina)].size())
+        return {};
+    return textoDaLinha(l[size_t(pagina)][size_t(numero)]);
 }
 
 QByteArray textoPlano(const GradeJ& g)
 {
+    const TextosPorLinha linhas = porLinha(g);
     QByteArray out;
     for (int p = 0; p < g.paginas; ++p) {
-        const int fim = ultimaLinha(g, p);
-        for (int l = 1; l <= fim; ++l)
-            out += translitera(g.linha(p, l)) + "\r\n";
+        const auto& pagina = linhas[size_t(p)];
+        for (size_t l = 1; l < pagina.size(); ++l)
+            out += translitera(textoDaLinha(pagina[l])) + "\r\n";
         out += '\f';
     }
     return out;
@@ -297,12 +310,13 @@ QByteArray textoPlano(const GradeJ& g)
 
 QByteArray textoImpressora(const GradeJ& g)
 {
+    const TextosPorLinha linhas = porLinha(g);
     QByteArray out("\x1b@");
     for (int p = 0; p < g.paginas; ++p) {
-        const int fim = ultimaLinha(g, p);
-        for (int l = 1; l <= fim; ++l) {
+        const auto& pagina = linhas[size_t(p)];
+        for (size_t l = 1; l < pagina.size(); ++l) {
             int cursor = 0; // printer columns used on the line
-            for (const TextoGrade* t : daLinha(g, p, l)) {
+            for (const TextoGrade* t : pagina[l]) {
                 if (t->coluna - 1 > cursor) {
                     out += QByteArray(t->coluna - 1 - cursor, ' ');
                     cursor = t->coluna - 1;
