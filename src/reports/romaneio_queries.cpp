@@ -193,6 +193,13 @@ QString Q_Auxiliar()
  ORDER BY C.carcaca1, C.id_carcaca_pesagem)");
 }
 
+QString Q_Principal_LayoutA()
+{
+    return db::sqlText(kColunas) + QLatin1Char('\n') + db::sqlText(R"(
+ WHERE C.id_lote_abate = CAST(:ID_LOTE_ABATE AS integer))") +
+           QLatin1Char('\n') + db::sqlText(kVisivel) + QStringLiteral("\n ORDER BY C.id_carcaca_pesagem");
+}
+
 QString updt_impresso_carcaca()
 {
     return db::sqlText(R"(

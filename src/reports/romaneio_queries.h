@@ -24,6 +24,8 @@ QString Q_QtdeCabecasLote();
 QString Q_UltimasCarcacas();
 QString Q_CarcacasNaoImpressas();
 QString Q_Auxiliar();
+// Every carcass of the lot the station sees (:NOME_TERMINAL), by id: the layout-A page report.
+QString Q_Principal_LayoutA();
 QString updt_impresso_carcaca();
 
 } // namespace reports::sql

@@ -2,6 +2,7 @@
 
 #include "data/globals.h"
 #include "data/query.h"
+#include "reports/romaneio_paginas.h"
 #include "screens/base/dialogs.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
@@ -61,8 +62,31 @@ void RomaneioPesagem::cabecalho()
     fita_.imprimeCabecalho(cabecalhoLote());
 }
 
+void RomaneioPesagem::romaneioEmPaginas()
+{
+    const bool layoutA = tela_.layout_pesagem == QLatin1String("LAYOUT_A");
+    const reports::ResultadoRomaneio r =
+        layoutA ? reports::imprimeRomaneioLayoutA(cabecalhoLote(), tela_.nomeEstacao())
+                : reports::imprimeRomaneioLayoutJ(tela_.idLote(), fita_.parametros().porta);
+    if (layoutA) {
+        // The report's summaries covered the whole lot: the screen's range follows.
+        tela_.primeira_cabeca = double(r.faixa.primeira);
+        tela_.ultima_cabeca = double(r.faixa.ultima);
+    }
+    tela_.romaneio = true;
+    for (const QString& aviso : r.avisos)
+        dialogs::warning(aviso);
+}
+
 void RomaneioPesagem::romaneio()
 {
+    // The page report of layout A prints for any operator; layout J's, like the tape, only for one
+    // who prints weighings.
+    if (tela_.layout_pesagem == QLatin1String("LAYOUT_A") ||
+        (tela_.layout_pesagem == QLatin1String("LAYOUT_J") && imprime())) {
+        romaneioEmPaginas();
+        return;
+    }
     if (!imprime())
         return;
     std::optional<int> quantas;

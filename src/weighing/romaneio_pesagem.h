@@ -29,6 +29,8 @@ private:
     bool imprime() const { return fita_.parametros().imprimirPesagemCarcaca == 1; }
     reports::CabecalhoLote cabecalhoLote() const;
     reports::FaixaCabecas faixa() const;
+    // Layouts A and J reprint the lot as a page report instead of the tape.
+    void romaneioEmPaginas();
 
     TF_PesagemAbateDetalhe& tela_;
     reports::RelatorioFita fita_;
