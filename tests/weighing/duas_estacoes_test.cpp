@@ -110,7 +110,10 @@ TEST_P(DuasEstacoesTest, TwoStationsWeighOneLotEachFromItsOwnIndicator)
     sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca_item SET comunicacao = 'I', ip = '127.0.0.1', "
                        "ip_porta = %1")
             .arg(porta1));
-    sql(QStringLiteral("CREATE TEMP TABLE pb AS SELECT * FROM vegra_pcp.parametro_balanca WHERE estacao = 'BALANCA01';"
+    // The demo's own BALANCA02 (a Tru-Test station) gives way to this copy of BALANCA01.
+    sql(QStringLiteral("DELETE FROM vegra_pcp.parametro_balanca_item WHERE id_parametro_balanca = 2;"
+                       "DELETE FROM vegra_pcp.parametro_balanca WHERE id_parametro_balanca = 2;"
+                       "CREATE TEMP TABLE pb AS SELECT * FROM vegra_pcp.parametro_balanca WHERE estacao = 'BALANCA01';"
                        "UPDATE pb SET id_parametro_balanca = 2, estacao = 'BALANCA02';"
                        "INSERT INTO vegra_pcp.parametro_balanca SELECT * FROM pb;"
                        "CREATE TEMP TABLE pbi AS SELECT * FROM vegra_pcp.parametro_balanca_item "
