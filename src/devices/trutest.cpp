@@ -2,6 +2,9 @@
 
 #include "devices/device_link.h"
 
+#include <QSerialPort>
+#include <QTcpSocket>
+
 #include <algorithm>
 
 namespace station {
@@ -22,6 +25,13 @@ void TTruTest::termina()
 void TTruTest::solicita()
 {
     if (m_terminado || !m_link.isOpen())
+        return;
+    // The last request has not left yet: asking again would only pile requests up behind a slow
+    // line (an interval of 0 asks as fast as the line takes them).
+    const bool serial = m_link.config().kind == LinkConfig::Kind::Serial;
+    const qint64 pendentes = serial ? m_link.serialPort()->bytesToWrite()
+                                    : (m_link.socket() ? m_link.socket()->bytesToWrite() : 0);
+    if (pendentes > 0)
         return;
     if (m_link.write(requisicao()) == requisicao().size())
         ++m_solicitacoes;
