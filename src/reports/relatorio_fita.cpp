@@ -239,7 +239,7 @@ void RelatorioFita::envia(const QString& porta)
         enviaAgora(porta);
 }
 
-void RelatorioFita::enviaAgora(const QString& porta)
+void RelatorioFita::enviaAgora(const QString& porta, bool reimpressaoCompleta)
 {
     const QByteArray bytes = station::paraCp1252(texto_);
     texto_.clear();
@@ -247,7 +247,10 @@ void RelatorioFita::enviaAgora(const QString& porta)
         return;
     if (porta.trimmed().isEmpty())
         throw db::Error(QObject::tr("Problemas ao abrir a porta da impressora do romaneio: nenhuma porta definida !"));
-    station::escrevePortaImpressora(porta, bytes);
+    if (escritor_)
+        escritor_(porta, bytes, reimpressaoCompleta);
+    else
+        station::escrevePortaImpressora(porta, bytes);
 }
 
 // ---- header ----
@@ -749,7 +752,7 @@ std::optional<FaixaCabecas> RelatorioFita::imprimeRomaneio(const CabecalhoLote& 
             parametros_ = p;
         }
         reimpressao_ = false;
-        enviaAgora(parametros_.porta);
+        enviaAgora(parametros_.porta, true);
     } catch (...) {
         reimpressao_ = false;
         texto_.clear();
@@ -878,7 +881,7 @@ std::optional<FaixaCabecas> RelatorioFita::imprimeRomaneioFita2(const CabecalhoL
     tabelaLayoutE(faixa, 45);
     for (int i = 0; i < 8; ++i)
         linha({});
-    enviaAgora(QStringLiteral("LPT2"));
+    enviaAgora(QStringLiteral("LPT2"), true);
     romaneio_ = true;
     return faixa;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -100,6 +102,11 @@ public:
     explicit RelatorioFita(ParametrosRomaneio parametros = {});
 
     const ParametrosRomaneio& parametros() const { return parametros_; }
+
+    // Who takes a finished text to the port. Unset: it is written here and now. A full reprint's
+    // text comes whole, with reimpressao true, and may be written later elsewhere (in order).
+    using Escritor = std::function<void(const QString& porta, const QByteArray& bytes, bool reimpressao)>;
+    void setEscritor(Escritor escritor) { escritor_ = std::move(escritor); }
     void setParametros(const ParametrosRomaneio& parametros) { parametros_ = parametros; }
 
     // DefinePortaRomaneio: the plant's romaneio port when set, else the default spooler printer
@@ -165,7 +172,7 @@ private:
     void saltaPagina();               // SaltaPaginaRomaneio
     void saltoFormulario();           // form feed
     void envia(const QString& porta); // hands the text to the port (throws), unless reprinting
-    void enviaAgora(const QString& porta);
+    void enviaAgora(const QString& porta, bool reimpressaoCompleta = false);
 
     void cabecalhoPadrao(const CabecalhoLote& lote, Grupo g);
     void cabecalhoE(const CabecalhoLote& lote);
@@ -192,6 +199,7 @@ private:
     int sequenciaUnica_ = 0;   // sequencia_unica
     int contadorColuna_ = 1;   // ContadorColunaRomaneio
     bool reimpressao_ = false; // a full reprint holds the port
+    Escritor escritor_;
     bool totalizouLote_ = false;
     bool romaneio_ = false;
     long long falhouPrimeiraMetade_ = 0; // carcass whose first half did not reach the tape

@@ -9,7 +9,12 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 
-RomaneioPesagem::RomaneioPesagem(TF_PesagemAbateDetalhe& tela) : tela_(tela) {}
+RomaneioPesagem::RomaneioPesagem(TF_PesagemAbateDetalhe& tela) : tela_(tela), impressora_(&tela)
+{
+    fita_.setEscritor([this](const QString& porta, const QByteArray& bytes, bool reimpressao) {
+        impressora_.escreve(porta, bytes, reimpressao);
+    });
+}
 
 void RomaneioPesagem::selecionaPorta()
 {
@@ -139,5 +144,7 @@ void RomaneioPesagem::totalizacao()
 
 void RomaneioPesagem::para()
 {
+    // The screen closes: the reprint in flight is finished first (no worker outlives it).
+    impressora_.aguarda();
     fita_.para();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/relatorio_fita.h"
+#include "weighing/impressora_fita.h"
 
 class TF_PesagemAbateDetalhe;
 
@@ -23,6 +24,8 @@ public:
     void reiniciaColuna() { fita_.reiniciaColuna(); }
 
     const reports::RelatorioFita& fita() const { return fita_; }
+    // The tape's port writes (a full reprint prints on a worker).
+    ImpressoraFita& impressora() { return impressora_; }
 
 private:
     // Nothing prints for an operator who does not print weighings.
@@ -34,4 +37,5 @@ private:
 
     TF_PesagemAbateDetalhe& tela_;
     reports::RelatorioFita fita_;
+    ImpressoraFita impressora_;
 };

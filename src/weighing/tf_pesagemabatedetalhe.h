@@ -210,6 +210,7 @@ public:
     void CbImpressora1CloseUp();
     void CbImpressora2CloseUp();
     EtiquetasPesagem& etiquetas() { return *etiquetas_; }
+    RomaneioPesagem& relatorioFita() { return *romaneio_; }
     bool RastreabilidadeAplica();
     void EnviaPesoRastreabilidade(int banda, double idCarcaca);
     // A reversed half's weight cancelled at the traceability service (its slaughter sequence).

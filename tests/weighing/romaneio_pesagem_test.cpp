@@ -5,6 +5,7 @@
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/dialogs.h"
 #include "support/weighing_fixture.h"
+#include "labels/printer_port.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
@@ -14,7 +15,14 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <QCoreApplication>
+#include <atomic>
 #include <cmath>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +85,9 @@ TEST_F(RomaneioPesagemTest, ImprimirRomaneioAsksHowManyOfTheLastCarcassesAndPrin
     // The last two carcasses: a fresh header and two carcass lines.
     dialogsScript->answerInput(QStringLiteral("2"));
     t.SpeedButton11->click();
+    // The reprint prints on its worker.
+    t.relatorioFita().impressora().aguarda();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     const QByteArray impresso = fita().mid(antes.size());
     EXPECT_TRUE(impresso.contains("103")) << impresso.constData();
@@ -95,6 +106,129 @@ TEST_F(RomaneioPesagemTest, ImprimirRomaneioAsksHowManyOfTheLastCarcassesAndPrin
     const qsizetype b = impresso.indexOf("\n" + ultimas[0].toLatin1() + " ");
     EXPECT_TRUE(a >= 0 && b > a) << impresso.constData();
     EXPECT_EQ(impresso.count("\n0"), 2) << impresso.constData();
+}
+
+// A tape printer on a FIFO: everything written to it, read by a thread of its own, as a printer
+// takes its data; stopped by the test.
+class LeitorFita
+{
+public:
+    explicit LeitorFita(QString fifo) : fifo_(std::move(fifo)), thread_([this] { le(); }) {}
+    ~LeitorFita()
+    {
+        parar_ = true;
+        // Wakes a reader waiting for a writer.
+        const int fd = ::open(QFile::encodeName(fifo_).constData(), O_WRONLY);
+        if (fd >= 0)
+            ::close(fd);
+        thread_.join();
+    }
+    QByteArray lido()
+    {
+        std::lock_guard<std::mutex> l(m_);
+        return lido_;
+    }
+
+private:
+    void le()
+    {
+        while (!parar_) {
+            const int fd = ::open(QFile::encodeName(fifo_).constData(), O_RDONLY);
+            if (fd < 0)
+                return;
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+                std::lock_guard<std::mutex> l(m_);
+                lido_.append(buffer, n);
+            }
+            ::close(fd);
+        }
+    }
+
+    QString fifo_;
+    std::atomic<bool> parar_{false};
+    std::mutex m_;
+    QByteArray lido_;
+    std::thread thread_;
+};
+
+class ReimpressaoTest : public RomaneioPesagemTest
+{
+protected:
+    void SetUp() override
+    {
+        RomaneioPesagemTest::SetUp();
+        tempoAnterior_ = station::tempoLimiteImpressora();
+        station::setTempoLimiteImpressora(500);
+    }
+    void TearDown() override
+    {
+        list.reset();
+        station::setTempoLimiteImpressora(tempoAnterior_);
+        RomaneioPesagemTest::TearDown();
+    }
+
+    // Lot 104 open with one carcass stored (its lines on the tape file), then the tape moved to a
+    // FIFO.
+    TF_PesagemAbateDetalhe& abreComUmaCarcaca()
+    {
+        TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
+        pesa(t, 1, 120.5);
+        t.RegistraPrimeiroPeso();
+        pesa(t, 2, 118.0);
+        t.RegistraSegundoPeso();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(mkfifo(QFile::encodeName(fifo()).constData(), 0600), 0);
+        writePortMap({QStringLiteral("ROMANEIO=") + fifo()});
+        return t;
+    }
+    QString fifo() const { return path(QStringLiteral("fita.fifo")); }
+
+private:
+    int tempoAnterior_ = 5000;
+};
+
+TEST_F(ReimpressaoTest, TheReprintPrintsOnAWorkerAndADeadPrinterIsSaidOnTheScreen)
+{
+    TF_PesagemAbateDetalhe& t = abreComUmaCarcaca();
+    // Nobody reads the FIFO: the printer does not answer.
+    dialogsScript->answerInput(QStringLiteral("1"));
+    t.SpeedButton11->click();
+    // The screen is back while the worker still waits for the printer.
+    EXPECT_TRUE(t.relatorioFita().impressora().imprimindo());
+    t.relatorioFita().impressora().aguarda();
+    EXPECT_TRUE(errors.isEmpty()) << "said from the worker";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("Problemas ao abrir a porta ROMANEIO")))
+        << errors.first().toStdString();
+}
+
+TEST_F(ReimpressaoTest, ALineOfTheWeighingWaitsForTheReprintSoTheTapeKeepsItsOrder)
+{
+    TF_PesagemAbateDetalhe& t = abreComUmaCarcaca();
+    QByteArray lido;
+    {
+        LeitorFita impressora(fifo());
+        dialogsScript->answerInput(QStringLiteral("1"));
+        t.SpeedButton11->click();
+        // The next carcass, while the reprint may still be printing.
+        t.IniciaRegistro();
+        pesa(t, 1, 121.0);
+        t.RegistraPrimeiroPeso();
+        pesa(t, 2, 119.0);
+        t.RegistraSegundoPeso();
+        t.relatorioFita().impressora().aguarda();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+        lido = impressora.lido();
+    }
+    // The reprint whole (its header and carcass 0001), then the new line (carcass 0003).
+    const qsizetype reimpresso = lido.indexOf("\n0001 ");
+    const qsizetype nova = lido.indexOf("0003");
+    EXPECT_GE(reimpresso, 0) << lido.constData();
+    EXPECT_GT(nova, reimpresso) << lido.constData();
+    EXPECT_TRUE(lido.contains("104")) << lido.constData();
 }
 
 } // namespace
