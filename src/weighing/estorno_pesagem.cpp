@@ -118,6 +118,7 @@ std::optional<EstornoPesagem::Estornado> EstornoPesagem::estorna(bool porBotao)
     db::Database& base = Data_Base();
     const qlonglong lote = tela_.idLote();
     std::optional<Estornado> estornado;
+    bool nenhuma = false;
     {
         PassoPesagem::Transacao transacao(tela_.passo_, *tela_.Q_Principal);
         base.exec(weighing::TravaLoteCarcaca(), {lote, kEsperaTravaMs});
@@ -127,50 +128,51 @@ std::optional<EstornoPesagem::Estornado> EstornoPesagem::estorna(bool porBotao)
                                 .arg(encerramento.value(0, 0).toString()));
         const db::Result ultimo = base.exec(weighing::UltimoPesoEstacao(), {lote, tela_.nomeEstacao()});
         if (ultimo.rowCount() == 0) {
-            if (porBotao)
-                dialogs::message(tr("Atenção! Não foi possível localizar pesagens realizadas por esta Estação de "
-                                    "Trabalho ou não foi realizada nenhuma pesagem."),
-                                 dialogs::Icon::Error);
-            return std::nullopt;
-        }
-        auto valor = [&ultimo](const char* coluna) {
-            for (int c = 0; c < ultimo.columnCount(); ++c)
-                if (ultimo.columnName(c) == QLatin1String(coluna))
-                    return ultimo.value(0, c);
-            return QVariant();
-        };
-        Estornado e;
-        e.idCarcaca = valor("id_carcaca_pesagem").toLongLong();
-        e.segundaBanda = valor("peso2").toDouble() > 0;
-        e.rastreabilidade = valor("rastreabilidade");
-        // The stock entries the removed half or halves held, besides the carcass's own first entry:
-        // each goes once no half refers to it any more.
-        std::set<qlonglong> contas;
-        auto conta = [&](const QVariant& v) {
-            if (!v.isNull() && v.toLongLong() > 0)
-                contas.insert(v.toLongLong());
-        };
-        if (!e.segundaBanda) {
-            const QString modo = tela_.v_gerar_abate_estoque;
-            if (modo == QLatin1String("P") ||
-                (valor("gera_quarteio_virtual").toInt() == 1 && modo == QLatin1String("E")))
-                base.exec(weighing::EstornaQuarteio(), {e.idCarcaca});
-            const db::Result primeira = base.exec(weighing::ContaCorrenteDaCarcaca(), {e.idCarcaca});
-            conta(primeira.rowCount() > 0 ? primeira.value(0, 0) : QVariant());
-            conta(valor("sequencial_conta_corrente1"));
-            conta(valor("sequencial_conta_corrente2"));
-            base.exec(weighing::ApagaCarcaca(), {e.idCarcaca});
+            nenhuma = true;
         } else {
+            auto valor = [&ultimo](const char* coluna) {
+                for (int c = 0; c < ultimo.columnCount(); ++c)
+                    if (ultimo.columnName(c) == QLatin1String(coluna))
+                        return ultimo.value(0, c);
+                return QVariant();
+            };
+            Estornado e;
+            e.idCarcaca = valor("id_carcaca_pesagem").toLongLong();
+            e.segundaBanda = valor("peso2").toDouble() > 0;
+            e.rastreabilidade = valor("rastreabilidade");
+            // The stock entries the removed half or halves held, besides the carcass's own first entry:
+            // each goes once no half refers to it any more.
+            std::set<qlonglong> contas;
+            auto conta = [&](const QVariant& v) {
+                if (!v.isNull() && v.toLongLong() > 0)
+                    contas.insert(v.toLongLong());
+            };
+            if (!e.segundaBanda) {
+                const QString modo = tela_.v_gerar_abate_estoque;
+                if (modo == QLatin1String("P") ||
+                    (valor("gera_quarteio_virtual").toInt() == 1 && modo == QLatin1String("E")))
+                    base.exec(weighing::EstornaQuarteio(), {e.idCarcaca});
+            }
             const db::Result primeira = base.exec(weighing::ContaCorrenteDaCarcaca(), {e.idCarcaca});
             conta(primeira.rowCount() > 0 ? primeira.value(0, 0) : QVariant());
             conta(valor("sequencial_conta_corrente2"));
-            base.exec(weighing::EstornaSegundaBanda(), {e.idCarcaca});
+            if (!e.segundaBanda) {
+                conta(valor("sequencial_conta_corrente1"));
+                base.exec(weighing::ApagaCarcaca(), {e.idCarcaca});
+            } else {
+                base.exec(weighing::EstornaSegundaBanda(), {e.idCarcaca});
+            }
+            for (const qlonglong c : contas)
+                base.exec(weighing::RemoveContaCorrenteSemCarcaca(), {c});
+            transacao.confirma();
+            estornado = e;
         }
-        for (const qlonglong c : contas)
-            base.exec(weighing::RemoveContaCorrenteSemCarcaca(), {c});
-        transacao.confirma();
-        estornado = e;
     }
+    // Said once the lot is free again.
+    if (nenhuma && porBotao)
+        dialogs::message(tr("Atenção! Não foi possível localizar pesagens realizadas por esta Estação de "
+                            "Trabalho ou não foi realizada nenhuma pesagem."),
+                         dialogs::Icon::Error);
     return estornado;
 }
 
@@ -181,17 +183,14 @@ void EstornoPesagem::reabre(const std::optional<Estornado>& estornado)
     TF_PesagemAbateDetalhe& t = tela_;
     db::Query& q = *t.Q_Principal;
     t.AbreRegistrosPesagem();
-    const bool segundaBanda = estornado && estornado->segundaBanda &&
-                              q.locate(QStringLiteral("ID_CARCACA_PESAGEM"), estornado->idCarcaca);
+    const bool segundaBanda =
+        estornado && estornado->segundaBanda && q.locate(QStringLiteral("ID_CARCACA_PESAGEM"), estornado->idCarcaca);
     if (!segundaBanda && !t.DBLookupComboBox4->isHidden())
         station::guard([&t] {
             t.AbreListasEnderecamento();
             t.AtualizaCamara();
         });
-    {
-        const db::Result maximos = Data_Base().exec(weighing::MaximoNumeroCarcaca(), {t.idLote()});
-        UltimoNumeroCarcaca = std::max(maximos.value(0, 0).toDouble(), maximos.value(0, 1).toDouble());
-    }
+    t.RecalculaUltimoNumeroCarcaca();
     t.gerando_Estorno = true;
     station::guard([&t] { t.AtualizaGrids(); });
     if (segundaBanda) {

@@ -179,8 +179,7 @@ void Graxaria::depoisDeGravar(qlonglong idCarcaca)
     });
     depois.adiciona(QStringLiteral("counters"), [&t] {
         t.conta_cabeca += 1;
-        const db::Result maximos = Data_Base().exec(weighing::MaximoNumeroCarcaca(), {t.idLote()});
-        UltimoNumeroCarcaca = std::max(maximos.value(0, 0).toDouble(), maximos.value(0, 1).toDouble());
+        t.RecalculaUltimoNumeroCarcaca();
     });
     depois.adiciona(QStringLiteral("summaries"), [&t] { t.AtualizaGrids(); });
     const bool imprime = t.usuarioImprimePesagem();

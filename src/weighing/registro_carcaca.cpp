@@ -129,6 +129,12 @@ void TF_PesagemAbateDetalhe::AbreRegistrosPesagem()
     Q_Principal->open();
 }
 
+void TF_PesagemAbateDetalhe::RecalculaUltimoNumeroCarcaca()
+{
+    const db::Result maximos = Data_Base().exec(weighing::MaximoNumeroCarcaca(), {idLote()});
+    UltimoNumeroCarcaca = std::max(maximos.value(0, 0).toDouble(), maximos.value(0, 1).toDouble());
+}
+
 void TF_PesagemAbateDetalhe::MostraRegistro()
 {
     const bool temLinha = Q_Principal->isOpen() && !Q_Principal->isEmpty();
@@ -177,13 +183,7 @@ void TF_PesagemAbateDetalhe::SpeedButton1Click()
     MostraRegistro();
     vazio = Q_Principal->isEmpty();
     AtualizaGrids();
-    // The highest number either half of the lot used.
-    {
-        const db::Result maximos = Data_Base().exec(weighing::MaximoNumeroCarcaca(), {idLote()});
-        const double m1 = maximos.value(0, 0).toDouble();
-        const double m2 = maximos.value(0, 1).toDouble();
-        UltimoNumeroCarcaca = m1 > m2 ? m1 : m2;
-    }
+    RecalculaUltimoNumeroCarcaca();
     // A half-weighed carcass of this station resumes; otherwise a new record.
     if (!registroEmEdicao()) {
         if (!retomaMeiaCarcaca()) {

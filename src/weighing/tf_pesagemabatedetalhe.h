@@ -157,6 +157,8 @@ public:
     void criaRegistroCarcaca();
     // Reopens Q_Principal for the lot and this station.
     void AbreRegistrosPesagem();
+    // UltimoNumeroCarcaca from the greatest number either half of the lot has stored.
+    void RecalculaUltimoNumeroCarcaca();
     // "&Abrir Pesagem".
     void SpeedButton1Click();
     void Q_PrincipalAfterInsert();
