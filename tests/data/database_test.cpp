@@ -1,7 +1,9 @@
+#include "data/conexao_irma.h"
 #include "data/database.h"
 #include "data/query.h"
 #include "support/test_db.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimeZone>
 #include <libpq-fe.h>
@@ -202,6 +204,35 @@ TEST_F(DbTest, OpenRunsAfterConnectAndKeepsParams)
     own.afterConnect = [](db::Database& d) { d.exec("SELECT * FROM no_such_table"); };
     EXPECT_THROW(own.open(testDb->connectionString()), db::DatabaseError);
     EXPECT_FALSE(own.isConnected());
+}
+
+// Work that must outlive the screen's transaction opens a second connection like the first: same
+// database, same role, and what it commits stays when the screen rolls back.
+TEST_F(DbTest, SiblingConnectionIsTheSameUserAndCommitsOnItsOwn)
+{
+    // Roles belong to the cluster, which parallel tests share.
+    const QString papel = QStringLiteral("operador_irmao_%1").arg(QCoreApplication::applicationPid());
+    sql(QStringLiteral("DROP ROLE IF EXISTS %1; CREATE ROLE %1; CREATE TABLE registro (x int); "
+                       "GRANT ALL ON registro TO %1; SET ROLE %1")
+            .arg(papel));
+    const db::ConexaoIrma irma = db::ConexaoIrma::de(*db);
+
+    db->startTransaction();
+    db->exec("INSERT INTO registro VALUES (1)");
+    {
+        auto outra = irma.abre();
+        EXPECT_TRUE(outra->ownsConnection());
+        EXPECT_EQ(outra->exec("SELECT current_user::text").value(0, 0), QVariant(papel));
+        EXPECT_EQ(outra->exec("SELECT current_database()::text").value(0, 0),
+                  db->exec("SELECT current_database()::text").value(0, 0));
+        outra->exec("INSERT INTO registro VALUES (2)");
+    }
+    db->rollback();
+    db->exec("RESET ROLE");
+    EXPECT_EQ(scalar("SELECT string_agg(x::text, ',') FROM registro"), QVariant(QStringLiteral("2")));
+    sql(QStringLiteral("DROP TABLE registro; DROP ROLE %1").arg(papel));
+
+    EXPECT_THROW(db::ConexaoIrma().abre(), db::Error);
 }
 
 TEST_F(DbTest, FailedOpenDoesNotReportThePassword)
