@@ -1,6 +1,7 @@
 #include "weighing/passo_pesagem.h"
 
 #include "data/data_base.h"
+#include "data/ponto_parada.h"
 #include "data/query.h"
 
 PassoPesagem::EmCurso::EmCurso(PassoPesagem& passo) : passo_(passo), valido_(!passo.emCurso_)
@@ -20,6 +21,7 @@ PassoPesagem::EmCurso::~EmCurso()
 
 PassoPesagem::Transacao::Transacao(PassoPesagem& passo, db::Query& registro) : passo_(passo), registro_(registro)
 {
+    station::pontoDeParada("pesagem.antes-gravacao");
     passo_.transacao_ = std::make_unique<TransacaoPasso>(Data_Base());
 }
 
@@ -35,7 +37,9 @@ void PassoPesagem::Transacao::confirma()
     // Ended early (a write error rolls back before its message): nothing committed here.
     if (!passo_.transacao_)
         throw db::Error(QStringLiteral("A transação da pesagem terminou antes da gravação."));
+    station::pontoDeParada("pesagem.antes-commit");
     passo_.transacao_->transacao.commit();
+    station::pontoDeParada("pesagem.depois-commit");
     confirmada_ = true;
     passo_.armazenado_ = true;
     passo_.transacao_.reset();

@@ -56,8 +56,9 @@ TEST_F(EtiquetasPesagemTest, LabelsFollowTheStoredWeightsOnePerHalfOrOnePerCarca
         pesa(t, 1, 120.5);
         t.RegistraPrimeiroPeso();
         const QByteArray primeira = etiquetasImpressas();
-        if (c.aposPrimeira.isEmpty())
+        if (c.aposPrimeira.isEmpty()) {
             EXPECT_TRUE(primeira.isEmpty()) << primeira.constData();
+        }
         for (const QByteArray& texto : c.aposPrimeira)
             EXPECT_TRUE(primeira.contains(texto)) << texto.constData() << " not in " << primeira.constData();
 
