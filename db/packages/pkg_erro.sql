@@ -20,7 +20,8 @@ BEGIN
                               '^\s*(?:ERROR|ERRO|FATAL|PANIC):\s+(?:([0-9A-Z]{5}):\s+)?(.*)$');
     IF v_prefixo IS NULL THEN
         IF v_texto ~* '(server closed the connection|no connection to the server|could not receive data from server|terminating connection)' THEN
-            RETURN 'A conexão com o banco de dados foi perdida. Feche a tela e entre novamente.';
+            RETURN 'A conexão com o banco de dados foi perdida e a operação não foi concluída. '
+                   || 'Repita-a: a estação volta a se conectar assim que o servidor responder.';
         END IF;
         RETURN v_texto;
     END IF;
@@ -58,7 +59,8 @@ BEGIN
     ELSIF v_estado = '40P01' THEN
         RETURN 'A operação conflitou com a de outro usuário. Tente novamente.';
     ELSIF v_estado LIKE '08%' OR v_estado IN ('57P01', '57P02', '57P03') THEN
-        RETURN 'A conexão com o banco de dados foi perdida. Feche a tela e entre novamente.';
+        RETURN 'A conexão com o banco de dados foi perdida e a operação não foi concluída. '
+                   || 'Repita-a: a estação volta a se conectar assim que o servidor responder.';
     END IF;
     RETURN v_mensagem;
 END;

@@ -400,6 +400,7 @@ void Database::attach(PGconn* handle)
     owned_ = false;
     try {
         prepareSession();
+        rememberSession();
     } catch (...) {
         conn_ = nullptr;
         throw;
@@ -424,6 +425,7 @@ void Database::open(const QString& connectionString)
         prepareSession();
         if (afterConnect)
             afterConnect(*this);
+        rememberSession();
     } catch (...) {
         close();
         throw;
@@ -536,6 +538,9 @@ void Database::startTransaction()
 void Database::commit()
 {
     requireConnection();
+    // The server went away with the transaction: that is no commit, whatever libpq says now.
+    if (transactionOpen_ && PQstatus(conn_) == CONNECTION_BAD)
+        throw connectionLost(conn_, QStringLiteral("COMMIT"));
     if (!inTransaction())
         return;
     const Result r = exec(QStringLiteral("COMMIT"));
@@ -547,6 +552,8 @@ void Database::commit()
 
 void Database::rollback()
 {
+    if (conn_ && PQstatus(conn_) == CONNECTION_BAD)
+        transactionOpen_ = false; // the server rolled it back when the connection went
     if (!conn_ || !inTransaction())
         return;
     exec(QStringLiteral("ROLLBACK"));
@@ -560,6 +567,13 @@ Result Database::exec(const QString& sql, const std::vector<QVariant>& params)
 Result Database::exec(const ParsedSql& sql, const std::vector<QVariant>& params)
 {
     requireConnection();
+    if (PQstatus(conn_) == CONNECTION_BAD) {
+        // A statement of a transaction lost with the server must not run on a new session, out
+        // of its transaction: it fails until the transaction's owner rolls back.
+        if (transactionOpen_)
+            throw connectionLost(conn_, sql.text);
+        reconnect(sql.text);
+    }
     if (!sql.params.isEmpty() && params.size() != size_t(sql.params.size()))
         throw Error(msg("O comando tem %1 parâmetros e recebeu %2.").arg(sql.params.size()).arg(params.size()));
     keepIsoDates();
@@ -588,6 +602,7 @@ Result Database::exec(const ParsedSql& sql, const std::vector<QVariant>& params)
                            formats.data(), 0);
     }
     Result result(res);
+    noteTransactionStatus();
     const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
         return result;
@@ -602,6 +617,58 @@ Result Database::exec(const ParsedSql& sql, const std::vector<QVariant>& params)
                         res ? fromPg(PQresultErrorField(res, PG_DIAG_MESSAGE_HINT)) : QString(), sql.text);
     qCDebug(lcDb).noquote() << "failed:" << error.sqlState() << error.primary() << "in:" << sql.text;
     throw error;
+}
+
+void Database::noteTransactionStatus()
+{
+    switch (PQtransactionStatus(conn_)) {
+    case PQTRANS_IDLE:
+        transactionOpen_ = false;
+        break;
+    case PQTRANS_INTRANS:
+    case PQTRANS_INERROR:
+    case PQTRANS_ACTIVE:
+        transactionOpen_ = true;
+        break;
+    case PQTRANS_UNKNOWN:
+        break; // lost: keep what was known before
+    }
+}
+
+void Database::rememberSession()
+{
+    // The plant's own session settings (custom settings are not listed by pg_settings).
+    const Result r = exec(QStringLiteral("SELECT CASE WHEN current_user <> session_user THEN current_user::text END, "
+                                         "current_setting('vegra.empresa', true)"));
+    sessionRole_ = r.value(0, 0).toString();
+    sessionSettings_.clear();
+    if (!r.value(0, 1).toString().isEmpty())
+        sessionSettings_.emplace_back(QStringLiteral("vegra.empresa"), r.value(0, 1).toString());
+}
+
+// The server came back (or another one answers at the address): a new session, made the old
+// one again. Only between transactions, so nothing half-done is carried over.
+void Database::reconnect(const QString& statement)
+{
+    PQreset(conn_);
+    if (PQstatus(conn_) != CONNECTION_OK)
+        throw connectionLost(conn_, statement);
+    transactionOpen_ = false;
+    prepareSession();
+    if (!sessionRole_.isEmpty()) {
+        const QByteArray role = sessionRole_.toUtf8();
+        char* quoted = PQescapeIdentifier(conn_, role.constData(), size_t(role.size()));
+        if (!quoted)
+            throw connectionLost(conn_, statement);
+        const QString set = QStringLiteral("SET ROLE ") + QString::fromUtf8(quoted);
+        PQfreemem(quoted);
+        exec(set);
+    }
+    for (const auto& [name, value] : sessionSettings_)
+        exec(QStringLiteral("SELECT set_config($1, $2, false)"), {name, value});
+    ++reconnections_;
+    qCWarning(lcDb) << "the database connection was lost and is made again";
+    emit reconnected();
 }
 
 void Database::closeDataSets()

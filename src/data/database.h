@@ -98,6 +98,9 @@ public:
     // Closes every query open on this connection.
     void closeDataSets();
 
+    // How many times a lost connection was made again (see exec()).
+    int reconnections() const { return reconnections_; }
+
     // Counted since the object was made, whatever connection it was on.
     const Traffic& traffic() const { return traffic_; }
 
@@ -107,6 +110,8 @@ public:
 
 signals:
     void connectionChanged();
+    // The server was lost and the connection made again, its session put back as it was.
+    void reconnected();
 
 private:
     void requireConnection() const;
@@ -114,6 +119,9 @@ private:
 
     void keepIsoDates();
     void restoreHostSession();
+    void rememberSession();
+    void reconnect(const QString& statement);
+    void noteTransactionStatus();
 
     PGconn* conn_ = nullptr;
     bool owned_ = false;
@@ -123,6 +131,14 @@ private:
     QStringList params_;
     std::vector<Query*> queries_;
     Traffic traffic_;
+    // What a new server session needs to be this one again: the role in force when it is not the
+    // login's, and the plant's own settings (vegra.*, the company).
+    QString sessionRole_;
+    std::vector<std::pair<QString, QString>> sessionSettings_;
+    // A transaction was open when the server last answered: losing the connection then loses
+    // the transaction, which only its owner's rollback acknowledges.
+    bool transactionOpen_ = false;
+    int reconnections_ = 0;
 };
 
 // Runs a block in a transaction of its own unless one is already open; commits at the end,

@@ -14,6 +14,7 @@
 #include "data/number_format.h"
 #include "data/query.h"
 #include "screens/base/dialogs.h"
+#include "screens/base/tf_erro.h"
 #include "screens/base/lookup_combo.h"
 #include "screens/base/num_edit.h"
 #include "weighing/ciclo_pesagem.h"
@@ -70,6 +71,8 @@ QVariant chaveOuNulo(const QVariant& v)
 
 QString mensagemDe(const std::exception& e)
 {
+    if (const QString perdida = TF_Erro::textoConexaoPerdida(e); !perdida.isEmpty())
+        return perdida;
     if (const auto* erro = dynamic_cast<const db::Error*>(&e))
         return erro->message();
     if (dynamic_cast<const db::SilentAbort*>(&e))

@@ -116,13 +116,14 @@ TEST_F(DbTest, DatesParseWhateverTheSessionDateStyle)
 TEST_F(DbTest, TrafficCountsEveryExchangeWithTheServer)
 {
     // The date style the session starts with costs one SET at open, and one more each time the host
-    // changes it; a guard's transaction costs its BEGIN and COMMIT.
+    // changes it; reading what a reconnection would restore costs one at open; a guard's transaction
+    // costs its BEGIN and COMMIT.
     const QString conninfo = testDb->connectionString() + QStringLiteral(" options='-c DateStyle=German'");
     PGconn* host = PQconnectdb(conninfo.toUtf8().constData());
     ASSERT_EQ(PQstatus(host), CONNECTION_OK);
     db::Database attached;
     attached.attach(host);
-    EXPECT_EQ(attached.traffic().statements, 1);
+    EXPECT_EQ(attached.traffic().statements, 2);
 
     attached.exec("SELECT $1::int", {QVariant(1)});
     {
@@ -133,14 +134,14 @@ TEST_F(DbTest, TrafficCountsEveryExchangeWithTheServer)
         q.open();
         guard.commit();
     }
-    EXPECT_EQ(attached.traffic().statements, 5);
+    EXPECT_EQ(attached.traffic().statements, 6);
     PQclear(PQexec(host, "SET DateStyle TO SQL, DMY"));
     attached.exec("SELECT 1");
-    EXPECT_EQ(attached.traffic().statements, 7);
-    EXPECT_EQ(attached.traffic().roundTrips, 7);
+    EXPECT_EQ(attached.traffic().statements, 8);
+    EXPECT_EQ(attached.traffic().roundTrips, 8);
 
     attached.close(); // gives the host its date style back
-    EXPECT_EQ(attached.traffic().statements, 8);
+    EXPECT_EQ(attached.traffic().statements, 9);
     PQfinish(host);
 }
 
@@ -285,6 +286,48 @@ TEST_F(DbTest, LostConnectionIsReportedAs08006)
         EXPECT_FALSE(e.primary().isEmpty());
     }
     EXPECT_EQ(db->transactionStatus(), TransactionStatus::NotConnected);
+}
+
+// The server ends the session (a restart, an administrator): the statement that finds out fails
+// once; the next one, outside any transaction, runs on a new session that is the old one again.
+// A transaction lost with the server is never carried over: its statements and its commit fail
+// until its owner rolls back.
+TEST_F(DbTest, ALostConnectionIsMadeAgainBetweenTransactionsOnly)
+{
+    const QString papel = QStringLiteral("operador_volta_%1").arg(QCoreApplication::applicationPid());
+    sql(QStringLiteral("DROP ROLE IF EXISTS %1; CREATE ROLE %1; CREATE TABLE registro (x int); "
+                       "GRANT ALL ON registro TO %1")
+            .arg(papel));
+    db::Database estacao;
+    estacao.afterConnect = [&](db::Database& d) {
+        d.exec(QStringLiteral("SET ROLE ") + papel);
+        d.exec("SELECT set_config('vegra.empresa', '3', false)");
+    };
+    estacao.open(testDb->connectionString());
+    auto derruba = [&] {
+        const QVariant pid = estacao.exec("SELECT pg_backend_pid()").value(0, 0);
+        sql(QStringLiteral("SELECT pg_terminate_backend(%1, 5000)").arg(pid.toInt()));
+    };
+
+    derruba();
+    EXPECT_THROW(estacao.exec("SELECT 1"), db::DatabaseError);
+    EXPECT_EQ(estacao.exec("SELECT current_user::text, current_setting('vegra.empresa')").value(0, 1),
+              QVariant(QStringLiteral("3")));
+    EXPECT_EQ(estacao.exec("SELECT current_user::text").value(0, 0), QVariant(papel));
+    EXPECT_EQ(estacao.reconnections(), 1);
+
+    {
+        db::TransactionGuard guard(estacao);
+        estacao.exec("INSERT INTO registro VALUES (1)");
+        derruba();
+        EXPECT_THROW(estacao.exec("INSERT INTO registro VALUES (2)"), db::DatabaseError);
+        EXPECT_THROW(estacao.exec("INSERT INTO registro VALUES (3)"), db::DatabaseError);
+        EXPECT_THROW(guard.commit(), db::DatabaseError);
+    }
+    estacao.exec("INSERT INTO registro VALUES (4)");
+    EXPECT_EQ(scalar("SELECT string_agg(x::text, ',') FROM registro"), QVariant(QStringLiteral("4")));
+    estacao.close();
+    sql(QStringLiteral("DROP TABLE registro; DROP ROLE %1").arg(papel));
 }
 
 TEST_F(DbTest, TransactionStatusFollowsTheConnection)

@@ -50,6 +50,8 @@ TEST_F(PackagesTest, MensagemErroWordsTheCommonServerErrors)
 
 TEST_F(PackagesTest, MensagemErroForLocksTimeOutsAndLostConnections)
 {
+    const char* kPerdida = "A conexão com o banco de dados foi perdida e a operação não foi concluída. "
+                           "Repita-a: a estação volta a se conectar assim que o servidor responder.";
     const struct
     {
         const char* raw;
@@ -62,11 +64,11 @@ TEST_F(PackagesTest, MensagemErroForLocksTimeOutsAndLostConnections)
         {"ERROR:  57014: canceling statement due to statement timeout",
          "O tempo de espera pelo banco de dados se esgotou. Tente novamente."},
         {"FATAL:  57P01: terminating connection due to administrator command",
-         "A conexão com o banco de dados foi perdida. Feche a tela e entre novamente."},
+         kPerdida},
         {"ERROR:  08006: server closed the connection unexpectedly",
-         "A conexão com o banco de dados foi perdida. Feche a tela e entre novamente."},
+         kPerdida},
         {"server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally",
-         "A conexão com o banco de dados foi perdida. Feche a tela e entre novamente."},
+         kPerdida},
         {"Sequence vegra_pec.sq_x não existe!", "Sequence vegra_pec.sq_x não existe!"},
         {"ERROR:  XX000: algo\nDETAIL:  detalhe técnico", "algo"},
         {"", ""},

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QProcess>
+#include <QToolButton>
 
 namespace {
 
@@ -107,6 +108,74 @@ INSTANTIATE_TEST_SUITE_P(
                       Queda{"SegundaAntesDoCommit", "pesagem.antes-commit:2", 1, false},
                       Queda{"SegundaDepoisDoCommit", "pesagem.depois-commit:2", 1, true}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The server ends the station's session in the middle of a lot, as a restart does (a fast
+// shutdown ends every session so; an immediate one just closes the socket, which the station
+// sees the same way): the step that finds out fails with one clear message and stores nothing;
+// the weight stays on the screen, and storing it again runs on a new session.
+class ServidorReiniciadoTest : public WeighingTest
+{
+};
+
+TEST_F(ServidorReiniciadoTest, TheStepFailsOnceAndTheWeighingGoesOnWhenTheServerIsBack)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
+    pesa(t, 1, 121.5);
+    t.RegistraPrimeiroPeso();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+
+    db::Database administrador;
+    administrador.open(testDb->connectionString());
+    const int pid = db->exec(QStringLiteral("SELECT pg_backend_pid()")).value(0, 0).toInt();
+    administrador.exec(QStringLiteral("SELECT pg_terminate_backend($1, 5000)"), {pid});
+
+    pesa(t, 2, 118.0);
+    station::guard([&] { t.RegistraSegundoPeso(); });
+    ASSERT_EQ(errors.size() + dialogsScript->texts().size(), 1)
+        << errors.join(QLatin1Char('\n')).toStdString() << dialogsScript->texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(administrador
+                  .exec(QStringLiteral("SELECT peso2::text FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1"),
+                        {lote})
+                  .value(0, 0),
+              QVariant(QStringLiteral("0.0")));
+
+    EXPECT_TRUE(dialogsScript->texts().value(0).contains(QStringLiteral("foi perdida")))
+        << dialogsScript->texts().value(0).toStdString();
+
+    // The operator opens the weighing again: the half-weighed carcass comes back, and the half
+    // still on the scale is taken and stored, on a new session, once.
+    errors.clear();
+    dialogsScript->clear();
+    ASSERT_TRUE(t.SpeedButton1->isEnabled());
+    station::guard([&] { t.SpeedButton1Click(); });
+    escolheEspecie(t, QStringLiteral("BOI"));
+    ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Edit);
+    EXPECT_EQ(t.Q_Principal->field(QStringLiteral("Peso")).asString(), QStringLiteral("121.5"));
+    pesa(t, 2, 118.0);
+    t.RegistraSegundoPeso();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(db->reconnections(), 1);
+    EXPECT_EQ(administrador
+                  .exec(QStringLiteral("SELECT string_agg(format('%s:%s/%s:%s', carcaca1, peso1, carcaca2, peso2), ' ') "
+                                       "FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1"),
+                        {lote})
+                  .value(0, 0),
+              QVariant(QStringLiteral("1:121.5/2:118.0")));
+    // And the next bull as usual.
+    pesa(t, 1, 130.0);
+    t.RegistraPrimeiroPeso();
+    pesa(t, 2, 131.0);
+    t.RegistraSegundoPeso();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(administrador
+                  .exec(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1 "
+                                       "AND peso2 > 0"),
+                        {lote})
+                  .value(0, 0)
+                  .toInt(),
+              2);
+}
 
 // The fixture's weighing helpers, for the station below that has no fixture of its own.
 struct Operador : WeighingTest

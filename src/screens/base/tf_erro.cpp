@@ -22,6 +22,16 @@
 
 TF_Erro* F_Erro = nullptr;
 
+// The same wording as the server's own for these states (pkg_erro).
+constexpr char kConexaoPerdida[] = "A conexão com o banco de dados foi perdida e a operação não foi concluída. "
+                                   "Repita-a: a estação volta a se conectar assim que o servidor responder.";
+
+bool conexaoPerdida(const QString& sqlState)
+{
+    return sqlState.startsWith(QLatin1String("08")) || sqlState == QLatin1String("57P01") ||
+           sqlState == QLatin1String("57P02") || sqlState == QLatin1String("57P03");
+}
+
 QString textoDoErro(const std::exception& error)
 {
     if (const auto* e = dynamic_cast<const db::Error*>(&error))
@@ -159,12 +169,23 @@ void TF_Erro::mostra(const QString& exibida, const QString& tecnica)
     dialogs::exec(*this);
 }
 
+QString TF_Erro::textoConexaoPerdida(const std::exception& error)
+{
+    const auto* e = dynamic_cast<const db::DatabaseError*>(&error);
+    return e && conexaoPerdida(e->sqlState()) ? tr(kConexaoPerdida) : QString();
+}
+
 void TF_Erro::Translate(QObject* sender, const std::exception& error)
 {
     Q_UNUSED(sender);
     if (dynamic_cast<const db::SilentAbort*>(&error))
         return;
     const QString mensagem = textoDoErro(error);
+    // Said without asking the server, which is the one that went away.
+    if (const QString perdida = textoConexaoPerdida(error); !perdida.isEmpty()) {
+        mostra(perdida, mensagem);
+        return;
+    }
     if (!mensagem.contains(QLatin1String("CTB_ONLINE"))) {
         mostra(mensagemParaOperador(mensagem), mensagem);
         return;

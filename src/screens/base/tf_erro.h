@@ -24,6 +24,8 @@ public:
     const QString& mensagemTecnica() const { return sMensagemTecnica; }
     // The clipboard text of "Copiar informações técnicas".
     static QString textoInformacoesTecnicas(const QString& mensagemExibida, const QString& mensagemTecnica);
+    // The operator's wording when the error is the database connection lost; empty otherwise.
+    static QString textoConexaoPerdida(const std::exception& error);
 
     QPlainTextEdit* const Memo1;
     QPushButton* const SpeedButton1;
