@@ -4,12 +4,17 @@
 #include "data/ponto_parada.h"
 #include "data/query.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcPassoPesagem, "station.weighing.step", QtWarningMsg)
+
 PassoPesagem::EmCurso::EmCurso(PassoPesagem& passo) : passo_(passo), valido_(!passo.emCurso_)
 {
     if (!valido_)
         return;
     passo_.emCurso_ = true;
     passo_.armazenado_ = false;
+    passo_.duracao_.start();
     passo_.depois_.descarta();
 }
 
@@ -40,6 +45,8 @@ void PassoPesagem::Transacao::confirma()
     station::pontoDeParada("pesagem.antes-commit");
     passo_.transacao_->transacao.commit();
     station::pontoDeParada("pesagem.depois-commit");
+    // For load runs and field checks: how long a stored step took, checks included.
+    qCDebug(lcPassoPesagem).noquote() << "stored in" << passo_.duracao_.nsecsElapsed() / 1000 << "us";
     confirmada_ = true;
     passo_.armazenado_ = true;
     passo_.transacao_.reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "weighing/pos_gravacao.h"
 #include "weighing/transacao_passo.h"
 
@@ -70,6 +72,7 @@ public:
 private:
     bool emCurso_ = false;
     bool armazenado_ = false;
+    QElapsedTimer duracao_; // from the step's start, for the stored step's timing line
     std::unique_ptr<TransacaoPasso> transacao_;
     PosGravacao depois_;
 };

@@ -58,6 +58,9 @@ public:
 
     ~Simulator() override
     {
+        // The server's sockets go after our members: their last signals must not reach them.
+        for (QTcpSocket* client : std::as_const(m_clients))
+            client->disconnect(this);
         if (!m_link.isEmpty()) {
             // Only our own link: somebody may have pointed the name elsewhere meanwhile.
             if (QFile::symLinkTarget(m_link) == m_ptyPath)
