@@ -270,9 +270,16 @@ void tKorbanelApi::gravaLog(const TResultado& r, const QString& identificador, c
             qCWarning(lcIntegrations) << "integration log written in the caller's transaction:" << e.what();
         }
     }
-    conexao->exec(consultas::Q_InsereLog(),
-                  {FServicoIdRecurso, identificador, chave, r.situacaoIntegracao, r.jsonEnvio, r.jsonRetorno,
-                   r.mensagemRetorno, 0, FidKorbanelAPIContingencia.toLongLong()});
+    try {
+        conexao->exec(consultas::Q_InsereLog(),
+                      {FServicoIdRecurso, identificador, chave, r.situacaoIntegracao, r.jsonEnvio, r.jsonRetorno,
+                       r.mensagemRetorno, 0, FidKorbanelAPIContingencia.toLongLong()});
+    } catch (...) {
+        // A connection of our own that failed (a server restart) is opened again next time.
+        if (conexao == conexaoLog_.get())
+            conexaoLog_.reset();
+        throw;
+    }
 }
 
 TResultado tKorbanelApi::executa(const Troca& troca)
