@@ -164,7 +164,8 @@ void tKorbanelApi::abreContingencia(const QVariant& id_linha_producao)
 bool tKorbanelApi::buscaRecurso(const QString& nomeRecurso)
 {
     const db::Result recurso = FDataBase.exec(consultas::SQLBuscaRecurso(), {nomeRecurso});
-    if (recurso.rowCount() > 0) {
+    // A resource without a path would send the document to the service's root: not set up.
+    if (recurso.rowCount() > 0 && !recurso.value(0, 3).toString().trimmed().isEmpty()) {
         FServicoIdRecurso = int(recurso.value(0, 0).toLongLong());
         FServico = recurso.value(0, 3).toString().trimmed();
         // The path is taken from the service's address, never as an address of its own.
@@ -187,7 +188,8 @@ QString tKorbanelApi::servicoSemConsulta() const
 
 QString tKorbanelApi::semSegredos(QString texto) const
 {
-    if (!FSenha.isEmpty()) {
+    // A password of a character or three would blot out the text itself.
+    if (FSenha.size() >= 4) {
         texto.replace(FSenha, QStringLiteral("***"));
         const QString basico = QString::fromLatin1((FUsuario + QLatin1Char(':') + FSenha).toUtf8().toBase64());
         texto.replace(basico, QStringLiteral("***"));

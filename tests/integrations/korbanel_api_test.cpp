@@ -349,6 +349,12 @@ TEST_F(KorbanelApiTest, AnUnusableAddressIsToldWhenUsedNeverAtCreation)
     tKorbanelApi api(*db);
     EXPECT_EQ(falha([&] { api.integrarPesagensAbate(kLote103, hoje, tOperacao::tInsere); }),
               QStringLiteral("Recurso PesagemAbate não parametrizado na KorbanelAPI! Por forvor verifique"));
+    // Registered without a path: the same.
+    sql(QStringLiteral("INSERT INTO vegra_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) "
+                       "VALUES (40, 'PesagemAbate', ' ')"));
+    EXPECT_EQ(falha([&] { api.integrarPesagensAbate(kLote103, hoje, tOperacao::tDelete); }),
+              QStringLiteral("Recurso PesagemAbate não parametrizado na KorbanelAPI! Por forvor verifique"));
+    EXPECT_TRUE(stub.recebidos().isEmpty());
 }
 
 TEST_F(KorbanelApiTest, QueryValuesOfTheResourceAreEncoded)
