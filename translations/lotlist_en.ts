@@ -173,8 +173,24 @@
         <translation> not set up in the KorbanelAPI! Please check</translation>
     </message>
     <message>
-        <source>A integração com a KorbanelAPI não está disponível nesta versão da estação: as pesagens do lote não foram enviadas.</source>
-        <translation>The KorbanelAPI integration is not available in this version of the station: the lot&apos;s weighings were not sent.</translation>
+        <source>Porta de comunicação não detectada na url KorbanelAPI</source>
+        <translation>Communication port not found in the KorbanelAPI url</translation>
+    </message>
+    <message>
+        <source> Por favor verifique</source>
+        <translation> Please check</translation>
+    </message>
+    <message>
+        <source>Erro na requisição</source>
+        <translation>Request error</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Integração não Informada!</source>
+        <translation>Integration Purchase Order not given!</translation>
+    </message>
+    <message>
+        <source>Chave do registro de integração inválida: %1</source>
+        <translation>Invalid integration log key: %1</translation>
     </message>
 </context>
 </TS>

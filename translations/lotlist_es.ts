@@ -173,8 +173,24 @@
         <translation> no parametrizado en la KorbanelAPI! Por favor verifique</translation>
     </message>
     <message>
-        <source>A integração com a KorbanelAPI não está disponível nesta versão da estação: as pesagens do lote não foram enviadas.</source>
-        <translation>La integración con la KorbanelAPI no está disponible en esta versión de la estación: los pesajes del lote no fueron enviados.</translation>
+        <source>Porta de comunicação não detectada na url KorbanelAPI</source>
+        <translation>Puerto de comunicación no detectado en la url KorbanelAPI</translation>
+    </message>
+    <message>
+        <source> Por favor verifique</source>
+        <translation> Por favor verifique</translation>
+    </message>
+    <message>
+        <source>Erro na requisição</source>
+        <translation>Error en la solicitud</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra Integração não Informada!</source>
+        <translation>¡Orden de Compra de Integración no informada!</translation>
+    </message>
+    <message>
+        <source>Chave do registro de integração inválida: %1</source>
+        <translation>Clave del registro de integración inválida: %1</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "data/query_model.h"
 #include "demo_fixture.h"
 #include "lots/tf_pesagemabate.h"
+#include "support/servico_porta_curta.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QComboBox>
@@ -286,17 +287,42 @@ CREATE TRIGGER recusa BEFORE UPDATE OF data_encerramento ON vegra_pec.lote_abate
     EXPECT_EQ(l.SpeedButton1->text(), QStringLiteral("&Encerrar"));
 }
 
-// The integration is on for the day's lines and the service registered, but its weighing
-// resource is not: every exchange fails.
-const char kIntegracaoSemRecurso[] = R"(
-UPDATE vegra_pcp.linha_producao SET utiliza_integ_api_korbanel = 1;
-UPDATE vegra_pec.ordem_compra_gado SET id_ordem_compra_integracao = id_ordem_compra_gado + 70000;
-INSERT INTO vegra_mat.integracao_api (nome, url, usuario) VALUES ('KORBANELAPI', 'http://127.0.0.1:9', 'estacao');
-)";
+// The integration is on for the day's lines and the service registered at the stand-in, without
+// its weighing resource yet. The service accepts whatever it gets unless told otherwise.
+void registraIntegracao(db::Database& db, ServicoStub& stub)
+{
+    stub.respostaPadrao({200, R"({"result":1,"status":"ok"})"});
+    db.exec(QStringLiteral(
+        "UPDATE vegra_pcp.linha_producao SET utiliza_integ_api_korbanel = 1; "
+        "UPDATE vegra_pec.ordem_compra_gado SET id_ordem_compra_integracao = id_ordem_compra_gado + 70000"));
+    db.exec(QStringLiteral("INSERT INTO vegra_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) "
+                           "VALUES (40, 'KORBANELAPI', $1, 'estacao', 'segredo')"),
+            {stub.url()});
+}
+
+const char kRecursoPesagens[] = "INSERT INTO vegra_mat.integracao_recurso (id_integracao_api, nome_recurso, "
+                                "stored_procedure) VALUES (40, 'PesagemAbate', '/pesagens')";
+
+struct LogIntegracao
+{
+    QString situacao, identificador, chave;
+};
+
+std::vector<LogIntegracao> logsIntegracao(db::Database& db)
+{
+    std::vector<LogIntegracao> out;
+    const db::Result r = db.exec(QStringLiteral("SELECT situacao, identificador, chave::text FROM "
+                                                "vegra_mat.integracao_log ORDER BY id_integracao_log"));
+    for (int i = 0; i < r.rowCount(); ++i)
+        out.push_back({r.value(i, 0).toString(), r.value(i, 1).toString(), r.value(i, 2).toString()});
+    return out;
+}
 
 TEST_F(DemoListTest, AFailedWithdrawalRollsTheReopeningBack)
 {
-    sql(QString::fromLatin1(kIntegracaoSemRecurso));
+    const auto servico = servicoEmPortaCurta();
+    ServicoStub& stub = *servico;
+    registraIntegracao(*db, stub);
     TF_PesagemAbate& l = showList();
     selectLot("101");
     dialogsScript->answer(Button::Yes);
@@ -305,17 +331,97 @@ TEST_F(DemoListTest, AFailedWithdrawalRollsTheReopeningBack)
     EXPECT_EQ(errors[0], QStringLiteral("Recurso PesagemAbate não parametrizado na KorbanelAPI! Por forvor verifique"));
     EXPECT_FALSE(lotValue("101", "data_encerramento").isNull()) << "still closed";
     EXPECT_FALSE(db->inTransaction());
-    EXPECT_EQ(scalar("SELECT count(*) FROM vegra_mat.integracao_log").toInt(), 0);
+    EXPECT_TRUE(logsIntegracao(*db).empty());
 
-    // A registered resource: this build cannot send, so it refuses rather than pretend.
-    sql(QStringLiteral("INSERT INTO vegra_mat.integracao_recurso (id_integracao_api, nome_recurso, stored_procedure) "
-                       "SELECT id_integracao_api, 'PesagemAbate', '/pesagens' FROM vegra_mat.integracao_api"));
-    selectLot("104");
+    // The service refuses the withdrawal: the lot stays closed, the refusal stays on record.
+    sql(QString::fromLatin1(kRecursoPesagens));
+    stub.responde("/pesagens", {500, "lote em uso"});
+    selectLot("101");
     dialogsScript->answer(Button::Yes);
     l.SpeedButton1->click();
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(lotValue("104", "data_encerramento").isNull()) << "the closing is rolled back";
+    EXPECT_EQ(errors[1], QStringLiteral("Erro na requisição/pesagenslote em uso"));
+    EXPECT_FALSE(lotValue("101", "data_encerramento").isNull()) << "the re-opening is rolled back";
     EXPECT_FALSE(db->inTransaction());
+    const auto logs = logsIntegracao(*db);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].situacao, QStringLiteral("Falha na Execução"));
+    EXPECT_EQ(logs[0].identificador, QStringLiteral("excluirPesagensAbate (id_lote_abate)"));
+    EXPECT_EQ(logs[0].chave, QString::number(lotId("101")));
+    EXPECT_EQ(l.SpeedButton1->text(), QStringLiteral("Li&berar"));
+}
+
+TEST_F(DemoListTest, ClosingAndReopeningSendAndWithdrawTheLotsWeighings)
+{
+    const auto servico = servicoEmPortaCurta();
+    ServicoStub& stub = *servico;
+    registraIntegracao(*db, stub);
+    sql(QString::fromLatin1(kRecursoPesagens));
+    stub.respondeUmaVez("/pesagens", {200, R"({"result":0,"status":"Pesagens recusadas"})"});
+    TF_PesagemAbate& l = showList();
+    selectLot("103");
+
+    // Refused: the closing is undone, its log row is kept.
+    dialogsScript->answer(Button::Yes);
+    l.SpeedButton1->click();
+    EXPECT_EQ(errors, QStringList{"Pesagens recusadas"});
+    EXPECT_TRUE(lotValue("103", "data_encerramento").isNull());
+    EXPECT_FALSE(db->inTransaction());
+    ASSERT_EQ(logsIntegracao(*db).size(), 1u);
+    EXPECT_EQ(logsIntegracao(*db)[0].situacao, QStringLiteral("Falha na Execução"));
+
+    // Accepted: closed, and the document carries the closing made in the same transaction.
+    errors.clear();
+    selectLot("103");
+    dialogsScript->answer(Button::Yes);
+    l.SpeedButton1->click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_FALSE(lotValue("103", "data_encerramento").isNull());
+    auto recebidos = stub.recebidos("/pesagens");
+    ASSERT_EQ(recebidos.size(), 2);
+    EXPECT_EQ(recebidos[1].metodo, "PUT");
+    EXPECT_TRUE(recebidos[1].corpo.contains("\"data_encerramento\":\"")) << recebidos[1].corpo.toStdString();
+    EXPECT_TRUE(recebidos[1].corpo.contains("\"id_ordem_compra_integracao\":75003"));
+
+    selectLot("103");
+    dialogsScript->answer(Button::Yes);
+    l.SpeedButton1->click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(lotValue("103", "data_encerramento").isNull());
+    recebidos = stub.recebidos("/pesagens");
+    ASSERT_EQ(recebidos.size(), 3);
+    EXPECT_EQ(recebidos[2].metodo, "POST");
+    EXPECT_EQ(recebidos[2].corpo, QStringLiteral("{\r\n  \"id_lote_abate\":%1\r\n}").arg(lotId("103")).toUtf8());
+
+    const auto logs = logsIntegracao(*db);
+    ASSERT_EQ(logs.size(), 3u);
+    EXPECT_EQ(logs[1].situacao, QStringLiteral("Executada"));
+    EXPECT_EQ(logs[1].identificador, QStringLiteral("enviarPesagensAbate (id_lote_abate)"));
+    EXPECT_EQ(logs[2].situacao, QStringLiteral("Executada"));
+    EXPECT_EQ(logs[2].identificador, QStringLiteral("excluirPesagensAbate (id_lote_abate)"));
+}
+
+TEST_F(DemoListTest, AnOfflineLineClosesWithAnOfflineLogRow)
+{
+    const auto servico = servicoEmPortaCurta();
+    ServicoStub& stub = *servico;
+    registraIntegracao(*db, stub);
+    sql(QString::fromLatin1(kRecursoPesagens));
+    sql(QStringLiteral("UPDATE vegra_pcp.linha_producao SET modo_operacao_integracao = 1"));
+    TF_PesagemAbate& l = showList();
+    selectLot("104");
+    dialogsScript->answer(Button::Yes);
+    l.SpeedButton1->click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_FALSE(lotValue("104", "data_encerramento").isNull()) << "committed";
+    EXPECT_TRUE(stub.recebidos().isEmpty());
+    const db::Result log = db->exec(QStringLiteral(
+        "SELECT situacao, json_envio, json_retorno, id_korbanelapi_contingencia FROM vegra_mat.integracao_log"));
+    ASSERT_EQ(log.rowCount(), 1);
+    EXPECT_EQ(log.value(0, 0).toString(), QStringLiteral("Offline"));
+    EXPECT_TRUE(log.value(0, 1).toString().startsWith(QStringLiteral("{\r\n  \"cnpj\":[")));
+    EXPECT_TRUE(log.value(0, 2).toString().isEmpty());
+    EXPECT_EQ(log.value(0, 3).toInt(), 0) << "no contingency open";
 }
 
 TEST_F(DemoListTest, NoIntegrationInUseClosesAndReopensWithoutALogRow)
