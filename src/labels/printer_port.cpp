@@ -5,6 +5,7 @@
 #include "devices/port_resolver.h"
 #include "labels/log.h"
 #include "labels/spooler.h"
+#include "labels/vez_porta.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <atomic>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -189,6 +191,13 @@ QString mensagemConexaoPorta(const QString& porta)
 
 void escrevePortaImpressora(const QString& porta, const QByteArray& bytes)
 {
+    // One writer at a time on a printer: after those who asked before, unless this thread already
+    // holds the port's turn (a background label sending its parts).
+    std::optional<VezPorta> vez;
+    if (!VezPorta::comVez(porta)) {
+        vez.emplace(porta);
+        vez->aguarda(false);
+    }
     // Exactly TSPRN or PRN is the default printer; other spellings are file names.
     if (porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN")) {
         imprimeRawSpooler(EscolhaImpressora::Padrao, {}, bytes);

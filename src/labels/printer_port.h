@@ -26,7 +26,8 @@ void setTempoLimiteImpressora(int ms);
 // Writes bytes to the port as they are. Throws db::Error with the port writer's texts:
 // "Problemas ao abrir a porta <port> da impressora !", "Problemas ao enviar dados para a
 // impressora !" (also on time-out), "Problemas ao fechar a conexão com a impressora !", or the
-// spooler's message for a queue.
+// spooler's message for a queue. Writers of one port take turns (VezPorta): the bytes of one call
+// are never mixed with another's.
 void escrevePortaImpressora(const QString& porta, const QByteArray& bytes);
 
 // The printer's code page for text labels: Windows-1252, what the station's text labels were always

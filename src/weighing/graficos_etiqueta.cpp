@@ -1,0 +1,3 @@
+#include "weighing/tf_pesagemabatedetalhe.h"
+
+void TF_PesagemAbateDetalhe::btnCarregarGRFClick() {}
