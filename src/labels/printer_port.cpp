@@ -28,10 +28,10 @@ namespace {
 
 std::atomic<int> g_tempoLimite{5000};
 
-db::Error erroAbertura(const QString& porta, const QString& porque)
+ErroAberturaPorta erroAbertura(const QString& porta, const QString& porque)
 {
     qCWarning(lcPrint).noquote() << "printer port" << porta << "not opened:" << porque;
-    return db::Error(QStringLiteral("Problemas ao abrir a porta %1 da impressora !").arg(porta));
+    return ErroAberturaPorta(QStringLiteral("Problemas ao abrir a porta %1 da impressora !").arg(porta));
 }
 
 db::Error erroEnvio(const QString& porta, const QString& porque)

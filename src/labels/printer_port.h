@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/errors.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,6 +20,13 @@ namespace station {
 // Where file ports may be written: STATION_LABEL_FOLDER, else "etiquetas" beside the station's
 // settings file. Relative file names are taken from here.
 QString pastaEtiquetas();
+
+// The port could not be opened (as opposed to a failure while the data went out).
+class ErroAberturaPorta : public db::Error
+{
+public:
+    using db::Error::Error;
+};
 
 // The time a port may take to open and to take the data, in milliseconds (5000 by default).
 int tempoLimiteImpressora();

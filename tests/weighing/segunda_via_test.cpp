@@ -301,8 +301,9 @@ TEST_F(SegundaViaTest, TwoReprintsAndALiveLabelOnOnePortComeOutWholeInTheOrderAs
     ASSERT_EQ(fins.size(), 3) << saida.constData();
     for (int i = 0; i < 3; ++i) {
         EXPECT_LT(inicios[i], fins[i]);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(inicios[i], fins[i - 1]);
+        }
     }
     const qlonglong ordem[] = {a, b, viva};
     for (int i = 0; i < 3; ++i) {
