@@ -36,6 +36,8 @@ void TF_PesagemAbateDetalhe::criaSegundaViaGraficos()
 
 void TF_PesagemAbateDetalhe::btnSegundaViaClick()
 {
+    // The label's layout and port as the plant has them now.
+    recarregaParametros();
     TF_PesagemAbateDetalheSegundaVia dialogo(this);
     dialogo.codigoEmpresa = codigoEmpresa();
     dialogo.dataAbate = QDateTime(dataAbate(), QTime(0, 0));

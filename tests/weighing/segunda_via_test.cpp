@@ -3,8 +3,10 @@
 // both printers; the order on a shared port, the library's exit and a dead printer.
 #include "data/data_base.h"
 #include "data/database.h"
+#include "data/query.h"
 #include "labels/gera_etiqueta_testeira.h"
 #include "labels/printer_port.h"
+#include "labels/vez_porta.h"
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/mensagem_padrao.h"
 #include "support/weighing_fixture.h"
@@ -226,6 +228,58 @@ TEST_F(SegundaViaTest, ASequenceNotOfTheDayAndCompanyOrWithoutItsClassifications
     EXPECT_EQ(reimpressoes(), 0);
 }
 
+TEST_F(SegundaViaTest, AFieldListLabelGoesOutAsOneTextAndAMissingLayoutPrintsNothing)
+{
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
+    const qlonglong id = carcacaNaSequencia(t, 15, 120.5, 130.0);
+    sql(QStringLiteral("INSERT INTO vegra_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout) VALUES "
+                       "(42, 'Pesagem texto', 'SELECT id_carcaca_pesagem::text AS carcaca, (peso1 + peso2)::text AS peso "
+                       "FROM vegra_pec.carcaca_pesagem WHERE id_carcaca_pesagem = :ID_CARCACA_PESAGEM', 1, NULL)"));
+    const int registro = scalar(QStringLiteral("INSERT INTO vegra_ven.layout_exp_registro (id_layout_exp, ordem, fixo) "
+                                               "VALUES (42, 1, 0) RETURNING id_layout_exp_registro")).toInt();
+    sql(QStringLiteral("INSERT INTO vegra_ven.layout_exp_campo (id_layout_exp_registro, ordem, tipo, conteudo, "
+                       "elimina_espaco_vazio) VALUES (%1, 1, 'V', 'CARCACA', 0), (%1, 2, 'C', '|', 0), "
+                       "(%1, 3, 'V', 'PESO', 0)").arg(registro));
+    struct Caso
+    {
+        const char* layout;
+        QByteArray impresso; // what the port gets
+        QString janela;      // the message shown, if any
+        int registrados;
+    } casos[] = {
+        {"42", QByteArray::number(id) + "|250.5\r\n", QString(), 1},
+        {"NULL", QByteArray(), QStringLiteral("Verifique a existência do Layout Informado(0)!"), 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.layout);
+        janelas.clear();
+        sql(QStringLiteral("UPDATE vegra_pec.parametros SET id_layout_etq_abate = %1").arg(QString::fromLatin1(c.layout)));
+        const QByteArray antes = etiquetasImpressas();
+        segundaVia(t, QStringLiteral("15"), [](TF_PesagemAbateDetalheSegundaVia& d) { d.SpeedButton2->click(); });
+        terminaImpressoes();
+        EXPECT_EQ(etiquetasImpressas().mid(antes.size()), c.impresso);
+        EXPECT_EQ(janelas, c.janela.isEmpty() ? QStringList() : QStringList{c.janela});
+        EXPECT_EQ(reimpressoes(), c.registrados);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SegundaViaTest, ASequenceThatIsNotANumberIsRefusedAndPrintsNothing)
+{
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
+    carcacaNaSequencia(t, 15, 120.5, 130.0);
+    const QByteArray antes = etiquetasImpressas();
+    segundaVia(t, QStringLiteral("1x5"), [](TF_PesagemAbateDetalheSegundaVia& d) {
+        EXPECT_FALSE(d.SpeedButton2->isEnabled());
+        EXPECT_FALSE(d.Q_Etiqueta->isOpen());
+        d.Configurar1->trigger();
+    });
+    terminaImpressoes();
+    EXPECT_TRUE(errors.join(QLatin1Char(' ')).contains(QStringLiteral("'1x5'"))) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(etiquetasImpressas(), antes);
+    EXPECT_EQ(reimpressoes(), 0);
+}
+
 TEST_F(SegundaViaTest, WithTwoPrintersTheFinalClassificationLabelsArePrintedAgainAndNoWeighingLabel)
 {
     // A field-list layout of the pieces of the badge, and the station's two printers in files.
@@ -332,24 +386,28 @@ TEST_F(SegundaViaTest, ADeadPrinterSaysSoOnTheScreenThreadAndNothingIsRecordedAs
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(SegundaViaTest, TheLibrarysExitEndsTheReprintsInFlightAndShowsNothingAfterwards)
+TEST_F(SegundaViaTest, ReprintsWaitingForABusyPrinterGiveUpAtTheLibrarysExitAndShowNothingAfterwards)
 {
     TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     carcacaNaSequencia(t, 15, 120.5, 130.0);
     carcacaNaSequencia(t, 16, 110.0, 111.5);
-    ASSERT_NO_FATAL_FAILURE(impressoraMorta());
-    const int anterior = station::tempoLimiteImpressora();
-    station::setTempoLimiteImpressora(1000);
-    for (const char* sequencia : {"15", "16", "15"})
-        segundaVia(t, QString::fromLatin1(sequencia), [](TF_PesagemAbateDetalheSegundaVia& d) { d.SpeedButton2->click(); });
-    // What the library's exit does first: the one printing ends its label, the queued ones give up.
-    TGeraEtiquetaTesteira::encerraTodas();
-    station::setTempoLimiteImpressora(anterior);
-    EXPECT_EQ(TGeraEtiquetaTesteira::emAndamento(), 0);
+    const QByteArray antes = etiquetasImpressas();
+    {
+        // The printer is busy with something else for as long as this lives.
+        station::VezPorta ocupada(QStringLiteral("ETIQUETA_ABATE"));
+        ASSERT_TRUE(ocupada.aguarda(false));
+        for (const char* sequencia : {"15", "16"})
+            segundaVia(t, QString::fromLatin1(sequencia),
+                       [](TF_PesagemAbateDetalheSegundaVia& d) { d.SpeedButton2->click(); });
+        EXPECT_EQ(TGeraEtiquetaTesteira::emAndamento(), 2);
+        // What the library's exit does first; it returns while the printer is still busy.
+        TGeraEtiquetaTesteira::encerraTodas();
+        EXPECT_EQ(TGeraEtiquetaTesteira::emAndamento(), 0);
+    }
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    // A message of a worker that ended with the library is never shown afterwards.
     EXPECT_TRUE(janelas.isEmpty()) << janelas.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(etiquetasImpressas(), antes);
     EXPECT_EQ(reimpressoes(), 0);
 }
 
