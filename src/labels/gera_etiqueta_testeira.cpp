@@ -15,7 +15,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <mutex>
 #include <vector>
 
@@ -57,8 +56,8 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInter
         etiqueta.Q_ParametrosAdicionais.clear();
         etiquetaInterna = false;
     }
-    dataBaseNameThread = etiqueta.dataBaseName.trimmed().isEmpty() ? QStringLiteral("Data_Base")
-                                                                    : etiqueta.dataBaseName.trimmed();
+    dataBaseNameThread =
+        etiqueta.dataBaseName.trimmed().isEmpty() ? QStringLiteral("Data_Base") : etiqueta.dataBaseName.trimmed();
 }
 
 TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira()

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QThread>
 #include <QVariant>
-
 #include <atomic>
 #include <memory>
 
@@ -69,7 +68,7 @@ private:
     bool disparaSomErro = false;
 
     db::ConexaoIrma conexaoIrma_;
-    QVariant empresaSessao_; // the station's company, for the session of the worker's connection
+    QVariant empresaSessao_;        // the station's company, for the session of the worker's connection
     QObject* mensageiro_ = nullptr; // lives on the screen thread until every worker has ended
     std::unique_ptr<station::VezPorta> vez_;
     std::atomic<bool> processoTerminado_{false};

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
-
 #include <functional>
 
 // What the label printer has to say, and about what. The operator's dialogs by default; a
@@ -39,7 +38,7 @@ public:
     // The final-classification labels of one badge on the configured printers, printer 1 first.
     // pUltima and pSegundaVia are accepted and not used. Returns the number of labels printed.
     int imprimirEtiquetas(const QString& pCodigoBarras, bool pUltima, int pSegundaVia, const QString& pPorta,
-                           qint16 pbanda);
+                          qint16 pbanda);
 
     struct Configuracao
     {

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 // The label printer's port as the station keeps it between runs: the line "[PORTA] name" at the

@@ -13,10 +13,10 @@
 #include <QFileInfo>
 #include <QThread>
 #include <atomic>
-#include <optional>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>

@@ -13,8 +13,8 @@ class Database;
 // sent, in a transaction of its own on the given connection.
 enum class TipoReimpressao
 {
-    Pesagem,               // the weighing label
-    ClassificacaoFinal,    // the final-classification labels
+    Pesagem,            // the weighing label
+    ClassificacaoFinal, // the final-classification labels
 };
 
 void RegistraReimpressao(db::Database& base, const TEtiqueta& etiqueta, TipoReimpressao tipo);

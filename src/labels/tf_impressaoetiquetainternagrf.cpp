@@ -74,13 +74,13 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget* parent) 
                                     " WHERE id_layout_exp IN (SELECT numero FROM vegra.clausula_in WHERE chave = 99)\n"
                                     " ORDER BY id_pacote_grf"));
     Q_GrfItem = new db::Query(base, QStringLiteral("Q_GrfItem"), this);
-    Q_GrfItem->setSql(QStringLiteral(
-        "SELECT 1 AS selecionado, g.id_arquivos_grf, g.nome_arquivo, lpad(' ', 254) AS status,\n"
-        "       p.descricao AS descricao_pacote\n"
-        "  FROM vegra_pcp.arquivos_grf g\n"
-        "  JOIN vegra_pcp.pacote_grf p ON p.id_pacote_grf = g.id_pacote_grf\n"
-        " WHERE g.id_pacote_grf IN (SELECT numero FROM vegra.clausula_in WHERE chave = 1)\n"
-        " ORDER BY p.id_pacote_grf, g.id_arquivos_grf"));
+    Q_GrfItem->setSql(
+        QStringLiteral("SELECT 1 AS selecionado, g.id_arquivos_grf, g.nome_arquivo, lpad(' ', 254) AS status,\n"
+                       "       p.descricao AS descricao_pacote\n"
+                       "  FROM vegra_pcp.arquivos_grf g\n"
+                       "  JOIN vegra_pcp.pacote_grf p ON p.id_pacote_grf = g.id_pacote_grf\n"
+                       " WHERE g.id_pacote_grf IN (SELECT numero FROM vegra.clausula_in WHERE chave = 1)\n"
+                       " ORDER BY p.id_pacote_grf, g.id_arquivos_grf"));
     Q_GrfItem->setCachedUpdates(true);
 
     PageControl1 = new QTabWidget(this);

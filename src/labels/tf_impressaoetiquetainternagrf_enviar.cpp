@@ -123,8 +123,8 @@ bool TF_ImpressaoEtiquetaInternaGRF_Enviar::enviaItem(const QString& estacao)
         }
         Q_ArqGRF->setParam(QStringLiteral("ID_ARQUIVOS_GRF"), id);
         Q_ArqGRF->open();
-        const QByteArray arquivo = Q_ArqGRF->isEmpty() ? QByteArray()
-                                                       : Q_ArqGRF->field(QStringLiteral("ARQUIVO")).asString().toUtf8();
+        const QByteArray arquivo =
+            Q_ArqGRF->isEmpty() ? QByteArray() : Q_ArqGRF->field(QStringLiteral("ARQUIVO")).asString().toUtf8();
         try {
             // Through the port resolver: a port name never writes over a file of the machine.
             station::escrevePortaImpressora(sPorta, arquivo);

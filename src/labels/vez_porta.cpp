@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QSet>
-
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -105,7 +104,9 @@ bool VezPorta::comVez(const QString& porta)
 
 void VezPorta::acordaTodos()
 {
-    { std::lock_guard trava(g_mutex); }
+    {
+        std::lock_guard trava(g_mutex);
+    }
     g_acorda.notify_all();
 }
 

@@ -30,8 +30,7 @@ void TF_PesagemAbateDetalhe::criaSegundaViaGraficos()
                                  " WHERE lg.id_layout_exp IN (SELECT numero FROM vegra.clausula_in WHERE chave = 33)\n"
                                  " ORDER BY p.id_pacote_grf"));
     connect(btnSegundaVia, &QToolButton::clicked, this, [this] { station::guard([this] { btnSegundaViaClick(); }); });
-    connect(btnCarregarGRF, &QToolButton::clicked, this,
-            [this] { station::guard([this] { btnCarregarGRFClick(); }); });
+    connect(btnCarregarGRF, &QToolButton::clicked, this, [this] { station::guard([this] { btnCarregarGRFClick(); }); });
 }
 
 void TF_PesagemAbateDetalhe::btnSegundaViaClick()

@@ -87,7 +87,7 @@ TF_PesagemAbateDetalheSegundaVia::TF_PesagemAbateDetalheSegundaVia(QWidget* pare
     lbltipificacao = valor(GroupBox1, "lbltipificacao");
     lblQualidade = valor(GroupBox1, "lblQualidade");
     lblDestino = valor(GroupBox1, "lblDestino");
-    const QList<QLabel*> valores = {lblOC,   lblPecuarista,  lblSequenciaLote, lblPesoBruto,
+    const QList<QLabel*> valores = {lblOC,     lblPecuarista,  lblSequenciaLote, lblPesoBruto,
                                     lblGenero, lbltipificacao, lblQualidade,     lblDestino};
     for (int i = 0; i < int(valores.size()); ++i) {
         auto* titulo = new QLabel(GroupBox1);
@@ -129,8 +129,8 @@ void TF_PesagemAbateDetalheSegundaVia::retranslateUi()
     SpeedButton1->setText(tr("<F4> &Cancel"));
     Label1->setText(tr("Sequência Abate"));
     GroupBox1->setTitle(tr("Detalhes da Pesagem"));
-    const QStringList nomes = {tr("Ordem Compra"), tr("Pecuarista"), tr("Sequência do Lote"), tr("Peso"),
-                               tr("Gênero"),       tr("Tipificação"), tr("Qualidade"),        tr("Destino")};
+    const QStringList nomes = {tr("Ordem Compra"), tr("Pecuarista"),  tr("Sequência do Lote"), tr("Peso"),
+                               tr("Gênero"),       tr("Tipificação"), tr("Qualidade"),         tr("Destino")};
     for (int i = 0; i < int(titulos_.size()); ++i)
         titulos_[i]->setText(nomes[i]);
     Configurar1->setText(tr("Configurar"));

@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QVariant>
-
 #include <functional>
 
 class QAction;
@@ -31,8 +30,8 @@ public:
     struct Impressao
     {
         std::function<bool()> rastreadaSimultanea;
-        QVariant idLayout; // id_layout_etq_abate
-        QString porta;     // porta_impressao_etq_abate
+        QVariant idLayout;                                       // id_layout_etq_abate
+        QString porta;                                           // porta_impressao_etq_abate
         std::function<int(double idCarcaca)> classificacaoFinal; // labels printed
     };
     Impressao impressao;

@@ -131,7 +131,8 @@ TEST_F(GraficosEtiquetaTest, TheStationsLayoutsPackagesComeCheckedAndTheirLayout
         // Nothing chosen: no files.
         station::gravaPortaImpressao(QStringLiteral("GRFPORTA"));
         d.btnConfirmar->click();
-        EXPECT_TRUE(dialogsScript->texts().contains(QStringLiteral("É Necessário selecionar ao menos um pacote com arquivo!")));
+        EXPECT_TRUE(
+            dialogsScript->texts().contains(QStringLiteral("É Necessário selecionar ao menos um pacote com arquivo!")));
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }

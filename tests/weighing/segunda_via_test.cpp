@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-
 #include <sys/stat.h>
 
 namespace {
@@ -57,7 +56,8 @@ protected:
         pesa(t, 2, peso2);
         t.RegistraSegundoPeso();
         EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-        const qlonglong id = scalar(QStringLiteral("SELECT max(id_carcaca_pesagem) FROM vegra_pec.carcaca_pesagem")).toLongLong();
+        const qlonglong id =
+            scalar(QStringLiteral("SELECT max(id_carcaca_pesagem) FROM vegra_pec.carcaca_pesagem")).toLongLong();
         // Every classification the look-up joins.
         sql(QStringLiteral(
                 "UPDATE vegra_pec.carcaca_pesagem SET "
@@ -105,7 +105,8 @@ protected:
 
     int reimpressoes(const QString& tipo = QStringLiteral("P"))
     {
-        return scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.reimpressao_etiqueta_abate WHERE tipo_etiqueta = '%1'")
+        return scalar(QStringLiteral(
+                          "SELECT count(*) FROM vegra_pec.reimpressao_etiqueta_abate WHERE tipo_etiqueta = '%1'")
                           .arg(tipo))
             .toInt();
     }
@@ -135,7 +136,8 @@ TEST_F(SegundaViaTest, TheWeighingLabelOfTheSequenceIsPrintedAgainInTheBackgroun
 {
     TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     const qlonglong id = carcacaNaSequencia(t, 15, 120.5, 130.0);
-    const QString lote = QStringLiteral("%1").arg(t.valorLote(QStringLiteral("Sequência")).toInt(), 4, 10, QLatin1Char('0'));
+    const QString lote =
+        QStringLiteral("%1").arg(t.valorLote(QStringLiteral("Sequência")).toInt(), 4, 10, QLatin1Char('0'));
 
     for (const bool porF8 : {false, true}) {
         SCOPED_TRACE(porF8 ? "F8" : "OK");
@@ -168,10 +170,11 @@ TEST_F(SegundaViaTest, TheWeighingLabelOfTheSequenceIsPrintedAgainInTheBackgroun
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     // Who, when, where and which carcass, once per copy.
-    const db::Result r = db->exec(QStringLiteral(
-        "SELECT id_carcaca_pesagem, banda, codigo_empresa, data_abate = $1, usuario = session_user, "
-        "estacao_trabalho, porta_impressao, data_reimpressao IS NOT NULL "
-        "FROM vegra_pec.reimpressao_etiqueta_abate ORDER BY 1"), {t.dataAbate()});
+    const db::Result r = db->exec(
+        QStringLiteral("SELECT id_carcaca_pesagem, banda, codigo_empresa, data_abate = $1, usuario = session_user, "
+                       "estacao_trabalho, porta_impressao, data_reimpressao IS NOT NULL "
+                       "FROM vegra_pec.reimpressao_etiqueta_abate ORDER BY 1"),
+        {t.dataAbate()});
     ASSERT_EQ(r.rowCount(), 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(r.value(i, 0).toLongLong(), id);
@@ -185,7 +188,9 @@ TEST_F(SegundaViaTest, TheWeighingLabelOfTheSequenceIsPrintedAgainInTheBackgroun
     }
     // The stored weights are untouched.
     EXPECT_EQ(scalar(QStringLiteral("SELECT (peso1 + peso2)::text FROM vegra_pec.carcaca_pesagem WHERE "
-                                    "id_carcaca_pesagem = %1").arg(id)).toString(),
+                                    "id_carcaca_pesagem = %1")
+                         .arg(id))
+                  .toString(),
               QStringLiteral("250.5"));
 }
 
@@ -196,13 +201,19 @@ TEST_F(SegundaViaTest, ASequenceNotOfTheDayAndCompanyOrWithoutItsClassifications
     struct Caso
     {
         const char* nome;
-        QString sql;      // run before the look-up
+        QString sql; // run before the look-up
         QString sequencia;
     } casos[] = {
-        {"another day", QStringLiteral("UPDATE vegra_pec.registro_abate SET data_abate = data_abate - 1 "
-                                       "WHERE id_carcaca_pesagem = %1").arg(id), QStringLiteral("15")},
-        {"no quality", QStringLiteral("UPDATE vegra_pec.carcaca_pesagem SET id_qualidade_carcaca = NULL "
-                                      "WHERE id_carcaca_pesagem = %1").arg(id), QStringLiteral("15")},
+        {"another day",
+         QStringLiteral("UPDATE vegra_pec.registro_abate SET data_abate = data_abate - 1 "
+                        "WHERE id_carcaca_pesagem = %1")
+             .arg(id),
+         QStringLiteral("15")},
+        {"no quality",
+         QStringLiteral("UPDATE vegra_pec.carcaca_pesagem SET id_qualidade_carcaca = NULL "
+                        "WHERE id_carcaca_pesagem = %1")
+             .arg(id),
+         QStringLiteral("15")},
         {"another sequence", QString(), QStringLiteral("16")},
     };
     for (const Caso& c : casos) {
@@ -232,14 +243,17 @@ TEST_F(SegundaViaTest, AFieldListLabelGoesOutAsOneTextAndAMissingLayoutPrintsNot
 {
     TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     const qlonglong id = carcacaNaSequencia(t, 15, 120.5, 130.0);
-    sql(QStringLiteral("INSERT INTO vegra_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout) VALUES "
-                       "(42, 'Pesagem texto', 'SELECT id_carcaca_pesagem::text AS carcaca, (peso1 + peso2)::text AS peso "
-                       "FROM vegra_pec.carcaca_pesagem WHERE id_carcaca_pesagem = :ID_CARCACA_PESAGEM', 1, NULL)"));
+    sql(QStringLiteral(
+        "INSERT INTO vegra_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout) VALUES "
+        "(42, 'Pesagem texto', 'SELECT id_carcaca_pesagem::text AS carcaca, (peso1 + peso2)::text AS peso "
+        "FROM vegra_pec.carcaca_pesagem WHERE id_carcaca_pesagem = :ID_CARCACA_PESAGEM', 1, NULL)"));
     const int registro = scalar(QStringLiteral("INSERT INTO vegra_ven.layout_exp_registro (id_layout_exp, ordem, fixo) "
-                                               "VALUES (42, 1, 0) RETURNING id_layout_exp_registro")).toInt();
+                                               "VALUES (42, 1, 0) RETURNING id_layout_exp_registro"))
+                             .toInt();
     sql(QStringLiteral("INSERT INTO vegra_ven.layout_exp_campo (id_layout_exp_registro, ordem, tipo, conteudo, "
                        "elimina_espaco_vazio) VALUES (%1, 1, 'V', 'CARCACA', 0), (%1, 2, 'C', '|', 0), "
-                       "(%1, 3, 'V', 'PESO', 0)").arg(registro));
+                       "(%1, 3, 'V', 'PESO', 0)")
+            .arg(registro));
     struct Caso
     {
         const char* layout;
@@ -253,7 +267,8 @@ TEST_F(SegundaViaTest, AFieldListLabelGoesOutAsOneTextAndAMissingLayoutPrintsNot
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.layout);
         janelas.clear();
-        sql(QStringLiteral("UPDATE vegra_pec.parametros SET id_layout_etq_abate = %1").arg(QString::fromLatin1(c.layout)));
+        sql(QStringLiteral("UPDATE vegra_pec.parametros SET id_layout_etq_abate = %1")
+                .arg(QString::fromLatin1(c.layout)));
         const QByteArray antes = etiquetasImpressas();
         segundaVia(t, QStringLiteral("15"), [](TF_PesagemAbateDetalheSegundaVia& d) { d.SpeedButton2->click(); });
         terminaImpressoes();
@@ -275,7 +290,8 @@ TEST_F(SegundaViaTest, ASequenceThatIsNotANumberIsRefusedAndPrintsNothing)
         d.Configurar1->trigger();
     });
     terminaImpressoes();
-    EXPECT_TRUE(errors.join(QLatin1Char(' ')).contains(QStringLiteral("'1x5'"))) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors.join(QLatin1Char(' ')).contains(QStringLiteral("'1x5'")))
+        << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(etiquetasImpressas(), antes);
     EXPECT_EQ(reimpressoes(), 0);
 }
@@ -287,13 +303,17 @@ TEST_F(SegundaViaTest, WithTwoPrintersTheFinalClassificationLabelsArePrintedAgai
                        "(40, 'Classificação final', 'SELECT o AS origem, ''P'' || o || ''-'' || :CRACHA AS peca "
                        "FROM generate_series(1, 3) o ORDER BY o', 1, NULL)"));
     const int registro = scalar(QStringLiteral("INSERT INTO vegra_ven.layout_exp_registro (id_layout_exp, ordem, fixo) "
-                                               "VALUES (40, 1, 0) RETURNING id_layout_exp_registro")).toInt();
+                                               "VALUES (40, 1, 0) RETURNING id_layout_exp_registro"))
+                             .toInt();
     sql(QStringLiteral("INSERT INTO vegra_ven.layout_exp_campo (id_layout_exp_registro, ordem, tipo, conteudo, "
-                       "elimina_espaco_vazio) VALUES (%1, 1, 'V', 'PECA', 0), (%1, 2, 'C', '|', 0)").arg(registro));
-    sql(QStringLiteral("UPDATE vegra_pec.parametros SET etq_abate_sem_rastreabilidade = 0, "
-                       "local_imp_etq_rastreabilidade = 1, modo_classificacao_final = 0, utiliza_etiquetas_simultaneas = 1, "
-                       "layout_etiqueta_classificacao = 40, imprimir_p1_traseiro = 1, imprimir_p2_dianteiro = 1"));
-    sql(QStringLiteral("UPDATE vegra_pcp.parametro_balanca SET porta_impressora_1 = 'CLASSIF1', porta_impressora_2 = 'CLASSIF2'"));
+                       "elimina_espaco_vazio) VALUES (%1, 1, 'V', 'PECA', 0), (%1, 2, 'C', '|', 0)")
+            .arg(registro));
+    sql(QStringLiteral(
+        "UPDATE vegra_pec.parametros SET etq_abate_sem_rastreabilidade = 0, "
+        "local_imp_etq_rastreabilidade = 1, modo_classificacao_final = 0, utiliza_etiquetas_simultaneas = 1, "
+        "layout_etiqueta_classificacao = 40, imprimir_p1_traseiro = 1, imprimir_p2_dianteiro = 1"));
+    sql(QStringLiteral(
+        "UPDATE vegra_pcp.parametro_balanca SET porta_impressora_1 = 'CLASSIF1', porta_impressora_2 = 'CLASSIF2'"));
     ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("CLASSIF1=") + path(QStringLiteral("p1.prn")),
                                           QStringLiteral("CLASSIF2=") + path(QStringLiteral("p2.prn"))}));
     auto recebido = [this](const char* nome) {
@@ -319,8 +339,10 @@ TEST_F(SegundaViaTest, WithTwoPrintersTheFinalClassificationLabelsArePrintedAgai
     EXPECT_EQ(recebido("p1.prn"), QByteArray("P1-AB12|\r\n"));
     EXPECT_EQ(recebido("p2.prn"), QByteArray("P3-AB12|\r\n"));
     // The registry is marked again, as by the first print.
-    EXPECT_EQ(scalar(QStringLiteral("SELECT imprimiu FROM vegra_pec.registro_abate WHERE id_carcaca_pesagem = %1")
-                         .arg(id)).toInt(), 1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT imprimiu FROM vegra_pec.registro_abate WHERE id_carcaca_pesagem = %1").arg(id))
+            .toInt(),
+        1);
     EXPECT_EQ(etiquetasImpressas(), etiquetasAntes);
     EXPECT_EQ(reimpressoes(QStringLiteral("C")), 1);
     EXPECT_EQ(reimpressoes(QStringLiteral("P")), 0);
@@ -335,13 +357,15 @@ TEST_F(SegundaViaTest, TwoReprintsAndALiveLabelOnOnePortComeOutWholeInTheOrderAs
     const QByteArray antes = etiquetasImpressas();
 
     for (const char* sequencia : {"15", "16"})
-        segundaVia(t, QString::fromLatin1(sequencia), [](TF_PesagemAbateDetalheSegundaVia& d) { d.SpeedButton2->click(); });
+        segundaVia(t, QString::fromLatin1(sequencia),
+                   [](TF_PesagemAbateDetalheSegundaVia& d) { d.SpeedButton2->click(); });
     // The next carcass is weighed while both reprints are still queued or printing.
     pesa(t, 1, 100.5);
     t.RegistraPrimeiroPeso();
     pesa(t, 2, 101.0);
     t.RegistraSegundoPeso();
-    const qlonglong viva = scalar(QStringLiteral("SELECT max(id_carcaca_pesagem) FROM vegra_pec.carcaca_pesagem")).toLongLong();
+    const qlonglong viva =
+        scalar(QStringLiteral("SELECT max(id_carcaca_pesagem) FROM vegra_pec.carcaca_pesagem")).toLongLong();
     terminaImpressoes();
 
     const QByteArray saida = etiquetasImpressas().mid(antes.size());
