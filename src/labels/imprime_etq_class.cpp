@@ -74,8 +74,21 @@ TImprimeEtqClass::TImprimeEtqClass(const QString& sDatabaseEtiquetas)
     : relogio([] { return QDateTime::currentDateTime(); }), FDataBaseImpressaoEtiqueta(sDatabaseEtiquetas)
 {}
 
-void TImprimeEtqClass::imprimirEtiquetas(const QString& pCodigoBarras, bool, int, const QString& pPorta, qint16 pbanda)
+void TImprimeEtqClass::mostra(AvisoEtiqueta tipo, const QString& texto) const
 {
+    if (avisa) {
+        avisa(tipo, texto);
+        return;
+    }
+    if (tipo == AvisoEtiqueta::ErroZpl)
+        dialogs::error(QStringLiteral("Erro ao Imprimir Etiqueta ") + texto);
+    else
+        dialogs::warning(texto);
+}
+
+int TImprimeEtqClass::imprimirEtiquetas(const QString& pCodigoBarras, bool, int, const QString& pPorta, qint16 pbanda)
+{
+    int impressas = 0;
     db::Result r =
         Data_Base().exec(QStringLiteral("SELECT sql FROM vegra_ven.layout_exp WHERE id_layout_exp = $1"), {IDLayout});
     const QString sql = r.rowCount() > 0 ? QString::fromUtf8(r.text(0, 0)) : QString();
@@ -100,8 +113,10 @@ void TImprimeEtqClass::imprimirEtiquetas(const QString& pCodigoBarras, bool, int
         e.qtdEtiquetas = 1;
         // The registry is marked once per carcass: by printer 1's request.
         e.setaImpressaoClassificacaoFinalRastreabilidade = i == 0;
-        imprimirEtiqueta(e);
+        if (imprimirEtiqueta(e))
+            ++impressas;
     }
+    return impressas;
 }
 
 bool TImprimeEtqClass::imprimirEtiqueta(TEtiqueta etiqueta)
@@ -114,7 +129,8 @@ bool TImprimeEtqClass::imprimirEtiqueta(TEtiqueta etiqueta)
                                  "FROM vegra_ven.layout_exp WHERE id_layout_exp = $1"),
                   {etiqueta.idLayoutImpressao});
     if (r.rowCount() == 0) {
-        dialogs::warning(QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(id));
+        mostra(AvisoEtiqueta::LayoutInexistente,
+               QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(id));
         throw db::SilentAbort();
     }
     QVariantList layout;
@@ -131,7 +147,7 @@ bool TImprimeEtqClass::imprimirEtiqueta(TEtiqueta etiqueta)
         } catch (const std::exception& e) {
             const QString texto = dynamic_cast<const db::Error*>(&e) ? static_cast<const db::Error&>(e).message()
                                                                      : QString::fromUtf8(e.what());
-            dialogs::error(QStringLiteral("Erro ao Imprimir Etiqueta ") + texto);
+            mostra(AvisoEtiqueta::ErroZpl, texto);
             return false;
         }
         return true;
@@ -149,8 +165,8 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
         spool.arquivo = station::criaArquivoSpool(etiqueta.numeroCaixa, relogio);
 
         if (!layout[cAtivo].isNull() && layout[cAtivo].toDouble() == 0) {
-            dialogs::warning(
-                QStringLiteral("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id));
+            mostra(AvisoEtiqueta::LayoutInativo,
+                   QStringLiteral("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id));
             throw db::Error(AbandonoImpressao::texto());
         }
 
@@ -211,7 +227,7 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
             for (const QString& nome : nomes)
                 texto += nome + QStringLiteral(" = ") + db::valueText(dados.param(nome)) + QLatin1Char('\r');
             texto += QStringLiteral("Total parametros: ") + QString::number(nomes.size());
-            dialogs::warning(texto);
+            mostra(AvisoEtiqueta::SemDados, texto);
         } else if (!Impressaodll) {
             QFile arquivo(spool.arquivo);
             if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -249,8 +265,9 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
     } catch (const std::exception& e) {
         const QString texto = dynamic_cast<const db::Error*>(&e) ? static_cast<const db::Error&>(e).message()
                                                                  : QString::fromUtf8(e.what());
-        dialogs::warning(QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3")
-                             .arg(db::valueText(layout[cId]), layout[cDescricao].toString(), texto));
+        mostra(AvisoEtiqueta::ErroCampos,
+               QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3")
+                   .arg(db::valueText(layout[cId]), layout[cDescricao].toString(), texto));
         impresso = false;
     }
 
@@ -261,8 +278,12 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
         SetaDataUtilizacaoLayout(QStringLiteral("Data_Base"), etiqueta.idLayoutImpressao);
     if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())
         RegistraImpressaoRegistroAbate(etiqueta);
-    if (modoTexto)
-        EnviaArquivoPorta(spool.arquivo, etiqueta.portaImpressora);
+    if (modoTexto) {
+        if (enviaArquivo)
+            impresso = enviaArquivo(spool.arquivo, etiqueta.portaImpressora) && impresso;
+        else
+            EnviaArquivoPorta(spool.arquivo, etiqueta.portaImpressora);
+    }
     return impresso;
 }
 

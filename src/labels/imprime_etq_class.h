@@ -6,6 +6,18 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
+
+// What the label printer has to say, and about what. The operator's dialogs by default; a
+// background printer hands them to the screen thread instead.
+enum class AvisoEtiqueta
+{
+    LayoutInexistente, // the text to show
+    ErroZpl,           // the error's own text (the dialogs prefix it)
+    LayoutInativo,
+    SemDados,
+    ErroCampos,
+};
 
 // The station's label printer: the carcass label of each weighing and the final-classification
 // labels of each piece on two printers.
@@ -14,13 +26,19 @@ class TImprimeEtqClass
 public:
     explicit TImprimeEtqClass(const QString& sDatabaseEtiquetas);
 
+    // Where the messages go (empty: the operator's dialogs).
+    std::function<void(AvisoEtiqueta, const QString&)> avisa;
+    // Sends a text label's spool file; returns whether it was sent, saying why not itself (empty:
+    // EnviaArquivoPorta, whose failures are raised).
+    std::function<bool(const QString& arquivo, const QString& porta)> enviaArquivo;
+
     // Prints one label request. Messages go to the operator; a missing layout ends the caller's
     // action silently (db::SilentAbort); port failures of text labels are raised.
     bool imprimirEtiqueta(TEtiqueta etiqueta);
     // The final-classification labels of one badge on the configured printers, printer 1 first.
-    // pUltima and pSegundaVia are accepted and not used.
-    void imprimirEtiquetas(const QString& pCodigoBarras, bool pUltima, int pSegundaVia, const QString& pPorta,
-                           qint16 pbanda);
+    // pUltima and pSegundaVia are accepted and not used. Returns the number of labels printed.
+    int imprimirEtiquetas(const QString& pCodigoBarras, bool pUltima, int pSegundaVia, const QString& pPorta,
+                          qint16 pbanda);
 
     struct Configuracao
     {
@@ -45,6 +63,7 @@ public:
 
 private:
     bool imprimeCampos(const TEtiqueta& etiqueta, const QVariantList& layout);
+    void mostra(AvisoEtiqueta tipo, const QString& texto) const;
 
     QString FDataBaseImpressaoEtiqueta;
     bool Impressaodll = false;

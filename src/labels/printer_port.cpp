@@ -5,6 +5,7 @@
 #include "devices/port_resolver.h"
 #include "labels/log.h"
 #include "labels/spooler.h"
+#include "labels/vez_porta.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -26,10 +28,10 @@ namespace {
 
 std::atomic<int> g_tempoLimite{5000};
 
-db::Error erroAbertura(const QString& porta, const QString& porque)
+ErroAberturaPorta erroAbertura(const QString& porta, const QString& porque)
 {
     qCWarning(lcPrint).noquote() << "printer port" << porta << "not opened:" << porque;
-    return db::Error(QStringLiteral("Problemas ao abrir a porta %1 da impressora !").arg(porta));
+    return ErroAberturaPorta(QStringLiteral("Problemas ao abrir a porta %1 da impressora !").arg(porta));
 }
 
 db::Error erroEnvio(const QString& porta, const QString& porque)
@@ -189,6 +191,13 @@ QString mensagemConexaoPorta(const QString& porta)
 
 void escrevePortaImpressora(const QString& porta, const QByteArray& bytes)
 {
+    // One writer at a time on a printer: after those who asked before, unless this thread already
+    // holds the port's turn (a background label sending its parts).
+    std::optional<VezPorta> vez;
+    if (!VezPorta::comVez(porta)) {
+        vez.emplace(porta);
+        vez->aguarda(false);
+    }
     // Exactly TSPRN or PRN is the default printer; other spellings are file names.
     if (porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN")) {
         imprimeRawSpooler(EscolhaImpressora::Padrao, {}, bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/errors.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,6 +21,13 @@ namespace station {
 // settings file. Relative file names are taken from here.
 QString pastaEtiquetas();
 
+// The port could not be opened (as opposed to a failure while the data went out).
+class ErroAberturaPorta : public db::Error
+{
+public:
+    using db::Error::Error;
+};
+
 // The time a port may take to open and to take the data, in milliseconds (5000 by default).
 int tempoLimiteImpressora();
 void setTempoLimiteImpressora(int ms);
@@ -26,7 +35,8 @@ void setTempoLimiteImpressora(int ms);
 // Writes bytes to the port as they are. Throws db::Error with the port writer's texts:
 // "Problemas ao abrir a porta <port> da impressora !", "Problemas ao enviar dados para a
 // impressora !" (also on time-out), "Problemas ao fechar a conexão com a impressora !", or the
-// spooler's message for a queue.
+// spooler's message for a queue. Writers of one port take turns (VezPorta): the bytes of one call
+// are never mixed with another's.
 void escrevePortaImpressora(const QString& porta, const QByteArray& bytes);
 
 // The printer's code page for text labels: Windows-1252, what the station's text labels were always

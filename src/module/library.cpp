@@ -6,6 +6,7 @@
 #include "data/date_format.h"
 #include "data/globals.h"
 #include "data/guard.h"
+#include "labels/gera_etiqueta_testeira.h"
 #include "lots/tf_pesagemabate.h"
 #include "module/application.h"
 #include "screens/base/dialogs.h"
@@ -190,6 +191,8 @@ void LibExit()
 {
     if (g_estado != EstadoBiblioteca::Carregada && g_estado != EstadoBiblioteca::Conectada)
         return;
+    // Background labels still waiting give up; one printing ends its label first.
+    TGeraEtiquetaTesteira::encerraTodas();
     // A lot list left open (modeless) is ours too: it goes before the library does.
     delete F_PesagemAbate.data();
 

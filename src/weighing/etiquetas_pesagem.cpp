@@ -99,12 +99,12 @@ void EtiquetasPesagem::visualiza(double idCarcaca, int banda)
     dialogs::exec(tela);
 }
 
-void EtiquetasPesagem::classificacaoFinal(double idCarcaca)
+int EtiquetasPesagem::classificacaoFinal(double idCarcaca)
 {
     const db::Result r = Data_Base().exec(weighing::CrachaDaCarcaca(), {qlonglong(idCarcaca)});
     const QString cracha = r.rowCount() > 0 ? r.value(0, 0).toString() : QString();
     if (cracha.isEmpty())
-        return;
+        return 0;
     configuraSimultanea();
-    vImpressaoEtq_->imprimirEtiquetas(cracha, false, 0, QString(), 0);
+    return vImpressaoEtq_->imprimirEtiquetas(cracha, false, 0, QString(), 0);
 }

@@ -31,7 +31,8 @@ public:
     // The weighing label of a carcass: banda 1 after the first half, 2 or 0 once it is stored.
     void imprimePesagem(double idCarcaca, int banda);
     // The final-classification labels of the carcass's slaughter record badge; nothing without one.
-    void classificacaoFinal(double idCarcaca);
+    // Returns the number of labels printed.
+    int classificacaoFinal(double idCarcaca);
     // The weighing label of a stored carcass drawn on screen, as the printer would print it.
     void visualiza(double idCarcaca, int banda);
 

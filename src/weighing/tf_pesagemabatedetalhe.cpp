@@ -93,6 +93,7 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
     criaRegistroCarcaca();
     criaTeclado();
     criaGraxaria();
+    criaSegundaViaGraficos();
     FormCreate();
 }
 

@@ -371,6 +371,14 @@ public:
     Graxaria* graxaria = nullptr; // the feature and its screens; lives with this screen
     void criaGraxaria();
 
+    // ---- label reprint and printer graphics (segunda_via.cpp, graficos_etiqueta.cpp) ----
+    // "<F11> Segunda &Via": a stored carcass's label printed again.
+    void btnSegundaViaClick();
+    // "&Carregar GRF": graphic files sent to a label printer.
+    void btnCarregarGRFClick();
+    db::Query* Q_GRF = nullptr; // the graphic packages of the station's label layouts
+    void criaSegundaViaGraficos();
+
     // Steps whose behaviour belongs to other features (labels, tape report, traceability); each
     // does what its feature does when it is not configured.
     void ConfiguraBalanca();

@@ -80,11 +80,6 @@ void TF_PesagemAbateDetalhe::CbImpressora2CloseUp()
     ConfiguraImpressaoSimultanea();
 }
 
-void TF_PesagemAbateDetalhe::AbreGraficosEtiqueta()
-{
-    // Label graphics are loaded by the label printing.
-}
-
 void TF_PesagemAbateDetalhe::SubTotal(int modo)
 {
     romaneio_->subTotal(modo);

@@ -4,6 +4,8 @@
 #include "data/globals.h"
 #include "data/guard.h"
 #include "data/query.h"
+#include "labels/gera_etiqueta_testeira.h"
+#include "labels/vez_porta.h"
 #include "library_fixture.h"
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/tf_erro.h"
@@ -274,6 +276,36 @@ TEST_F(LibraryTest, OwnConnectionRoleIsAnIdentifierNotSql)
         EXPECT_EQ(e.sqlState(), QStringLiteral("22023")) << e.message().toStdString(); // no such role
     }
     EXPECT_EQ(hostValue("SELECT count(*) FROM vegra.config_vegra"), QStringLiteral("0")); // still there
+}
+
+} // namespace
+
+namespace {
+
+// Background labels queued behind a printer that is busy (its turn held here) when the host
+// unloads the library: LibExit does not wait for the printer, nothing is printed or recorded, and
+// no message of theirs is shown afterwards.
+TEST_F(LibraryTest, LibExitEndsTheBackgroundLabelsStillWaitingForTheirPrinter)
+{
+    station::DBSync(host);
+    station::VezPorta ocupada(QStringLiteral("LPT9"));
+    ASSERT_TRUE(ocupada.aguarda(false));
+    TEtiqueta etiqueta;
+    etiqueta.idLayoutImpressao = 1;
+    etiqueta.portaImpressora = QStringLiteral("LPT9");
+    etiqueta.idCarcacaPesagem = 1;
+    etiqueta.imprimeTesteira = true;
+    etiqueta.qtdEtiquetas = 1;
+    TGeraEtiquetaTesteira::CriarEtq(etiqueta, false);
+    TGeraEtiquetaTesteira::CriarEtq(etiqueta, false);
+    EXPECT_EQ(TGeraEtiquetaTesteira::emAndamento(), 2);
+
+    station::LibExit();
+    EXPECT_EQ(TGeraEtiquetaTesteira::emAndamento(), 0);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.requests().isEmpty());
+    EXPECT_EQ(hostValue("SELECT count(*) FROM vegra_pec.reimpressao_etiqueta_abate"), QStringLiteral("0"));
 }
 
 } // namespace
