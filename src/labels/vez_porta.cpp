@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QThread>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -25,7 +26,9 @@ struct Fila
 std::mutex g_mutex;
 std::condition_variable g_acorda;
 QHash<QString, Fila> g_filas;
-thread_local QSet<QString> t_comVez;
+// The ports whose turn each thread holds. Not thread_local: a library that is unloaded must
+// leave no thread-local blocks behind in the threads that outlive it.
+QHash<Qt::HANDLE, QSet<QString>> g_comVez;
 
 // LPT1 and the device it stands for are one printer; a queue name is compared as named.
 QString chaveDaPorta(const QString& porta)
@@ -62,8 +65,14 @@ VezPorta::~VezPorta()
         } else {
             f.desistentes.insert(senha_);
         }
-        if (comVez_)
-            t_comVez.remove(chave_);
+        if (comVez_) {
+            auto minhas = g_comVez.find(QThread::currentThreadId());
+            if (minhas != g_comVez.end()) {
+                minhas->remove(chave_);
+                if (minhas->isEmpty())
+                    g_comVez.erase(minhas);
+            }
+        }
     }
     g_acorda.notify_all();
 }
@@ -85,7 +94,7 @@ bool VezPorta::aguarda(bool respeitaPausa, const std::atomic<bool>* desiste)
         g_acorda.wait(trava);
     }
     comVez_ = true;
-    t_comVez.insert(chave_);
+    g_comVez[QThread::currentThreadId()].insert(chave_);
     return true;
 }
 
@@ -99,7 +108,7 @@ bool VezPorta::comVez(const QString& porta)
 {
     const QString chave = chaveDaPorta(porta);
     std::lock_guard trava(g_mutex);
-    return t_comVez.contains(chave);
+    return g_comVez.value(QThread::currentThreadId()).contains(chave);
 }
 
 void VezPorta::acordaTodos()
