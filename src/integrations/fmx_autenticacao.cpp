@@ -68,8 +68,8 @@ QString problemaEnderecoBase(const QString& url, const QString& nomeApi)
     const QString scheme = u.scheme().toLower();
     const bool valido = u.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
                         !u.host().isEmpty() && u.port() >= 1 && u.port() <= 65535 &&
-                        (u.path().isEmpty() || u.path() == QLatin1String("/")) && !u.hasQuery() &&
-                        !u.hasFragment() && u.userInfo().isEmpty();
+                        (u.path().isEmpty() || u.path() == QLatin1String("/")) && !u.hasQuery() && !u.hasFragment() &&
+                        u.userInfo().isEmpty();
     if (valido)
         return {};
     return QCoreApplication::translate("TFMXAutenticacao",

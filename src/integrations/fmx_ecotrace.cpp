@@ -116,8 +116,7 @@ namespace integracoes {
 
 QString textoFalhaTransporte(const QString& erro)
 {
-    return erro.toUpper().contains(QLatin1String("SOCKET ERROR")) ? tr("Socket Error - Servidor não Localizado")
-                                                                   : erro;
+    return erro.toUpper().contains(QLatin1String("SOCKET ERROR")) ? tr("Socket Error - Servidor não Localizado") : erro;
 }
 
 JulgamentoResposta julgaResposta(const RespostaHttp& resposta)
@@ -161,8 +160,7 @@ struct TFMXEcoTrace::Tentativa
 
 TFMXEcoTrace::TFMXEcoTrace(db::Database& dataBase, int idApiIntegracao)
     : FDataBase(dataBase), FRecursoAPI(dataBase, idApiIntegracao, kEcotrace), FIdApiIntegracao(idApiIntegracao)
-{
-}
+{}
 
 TFMXEcoTrace::~TFMXEcoTrace() = default;
 
@@ -220,8 +218,9 @@ bool TFMXEcoTrace::AutenticacaoExceptionEcoTraceMETODO(QString& token)
         if (r.status < 200 || r.status >= 300) {
             QString texto = primeiroMembro(r.corpo, {"error", "message"});
             if (texto.isEmpty())
-                texto = tr("Autenticação falhou: ") +
-                        (r.corpo.trimmed().isEmpty() ? QStringLiteral("HTTP %1").arg(r.status) : QString::fromUtf8(r.corpo));
+                texto =
+                    tr("Autenticação falhou: ") + (r.corpo.trimmed().isEmpty() ? QStringLiteral("HTTP %1").arg(r.status)
+                                                                               : QString::fromUtf8(r.corpo));
             throw RecusaServico(texto);
         }
         token = primeiroMembro(r.corpo, {"token"});
@@ -276,8 +275,8 @@ bool TFMXEcoTrace::AutenticacaoExceptionEcoTraceMETODO_IA(QString& token)
         if (r.status != 200) {
             const QString mensagem = primeiroMembro(r.corpo, {"message"});
             throw RecusaServico(r.corpo.trimmed().isEmpty() || mensagem.isEmpty()
-                                ? tr("Autenticação falhou. Código: %1 Mensagem:  Erro desconhecido").arg(r.status)
-                                : tr("Autenticação falhou. Código: %1 Mensagem: %2").arg(r.status).arg(mensagem));
+                                    ? tr("Autenticação falhou. Código: %1 Mensagem:  Erro desconhecido").arg(r.status)
+                                    : tr("Autenticação falhou. Código: %1 Mensagem: %2").arg(r.status).arg(mensagem));
         }
         token = primeiroMembro(r.corpo, {"token"});
         if (token.isEmpty())
@@ -312,7 +311,8 @@ void TFMXEcoTrace::RequisicaoHTTP(const QString& token, const QString& corpo)
     if (!enderecoServico(url))
         throw db::Error(tr("Endereço do serviço inválido: %1").arg(integracoes::urlParaLog(url)));
     auto p = pedidoBase(FMetodo, url);
-    p.cabecalhos = {{"Cache-Control", "no-cache"}, {"Content-type", "application/json"}, {"x-access-token", token.toUtf8()}};
+    p.cabecalhos = {
+        {"Cache-Control", "no-cache"}, {"Content-type", "application/json"}, {"x-access-token", token.toUtf8()}};
     if (!get)
         p.corpo = corpo.toUtf8();
     const integracoes::RespostaHttp r = integracoes::executa(p);
@@ -531,8 +531,8 @@ bool TFMXEcoTrace::SolicitaCodigoBarrasEcotraceMETODO(db::Query& dados)
                     RequisicaoHTTP(token, consulta);
                     if (sucessoDe(FMSGRetorno) == QLatin1String("false")) {
                         GravaLogEcotrace(consulta, FMSGRetorno);
-                        FUltimaFalha = semSegredos(
-                            integracoes::julgaResposta({true, 200, FMSGRetorno.toUtf8(), {}}).textoFalha);
+                        FUltimaFalha =
+                            semSegredos(integracoes::julgaResposta({true, 200, FMSGRetorno.toUtf8(), {}}).textoFalha);
                         break; // refused: asking again gets the same answer
                     }
                     GravaCodigoBarras(FMSGRetorno, idCarcaca);
@@ -543,7 +543,12 @@ bool TFMXEcoTrace::SolicitaCodigoBarrasEcotraceMETODO(db::Query& dados)
                     GravaLogEcotrace(consulta, json_ecotrace::MontaMensagemFalha(FUltimaFalha));
                 }
             }
-            todos = todos && obteve;
+            // A side without its barcode already fails the request: the others would only make the
+            // operator wait for nothing.
+            if (!obteve) {
+                todos = false;
+                break;
+            }
             dados.next();
         }
     } catch (const std::exception& e) {
@@ -609,8 +614,7 @@ void TFMXEcoTrace::GravaLogEcotrace(const QString& envio, const QString& retorno
             if (sucesso != QLatin1String("false"))
                 mensagem = tr("Código Solicitado com Sucesso");
         }
-        const QString situacao =
-            sucesso != QLatin1String("false") ? tr("Executada") : tr("Falha na Execução");
+        const QString situacao = sucesso != QLatin1String("false") ? tr("Executada") : tr("Falha na Execução");
         db::Database& conexao = conexaoLog();
         db::TransactionGuard transacao(conexao);
         conexao.exec(QStringLiteral("SELECT pkg_integracao_log.inserir_log_ecotrace($1, $2, $3, $4, $5, $6, $7, $8)"),

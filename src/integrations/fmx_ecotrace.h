@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <memory>
 
 namespace db {
@@ -78,7 +77,8 @@ public:
     // The data set's last row.
     bool CancelaPesoEcotraceMETODO(db::Query& dados);
     bool CancelaPesoEcotraceMETODO(const LinhaJSON& dados);
-    // Every row of the data set, each with its own tries; true when every row got its barcode.
+    // Every row of the data set, each with its own tries; true when every row got its barcode. Stops
+    // at the first row that got none.
     bool SolicitaCodigoBarrasEcotraceMETODO(db::Query& dados);
     bool EnviaClassificaoAbateEcotraceMETODO(db::Query& dados);
     // Throws the last failure's text when no try succeeded.

@@ -26,8 +26,7 @@ SELECT r.id_integracao_recurso, a.id_integracao_api, r.nome_recurso, r.stored_pr
 
 TFMXRecursosAPI::TFMXRecursosAPI(db::Database& database, int aidapi, const QString& ANomeAPI)
     : FDataBase(database), FIdApi(aidapi), FNOMEAPI(ANomeAPI)
-{
-}
+{}
 
 QString TFMXRecursosAPI::busca(const QString& nomeRecurso)
 {

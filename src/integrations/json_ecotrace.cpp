@@ -16,9 +16,8 @@ constexpr unsigned kInt2 = 21, kInt4 = 23, kInt8 = 20;
 
 bool ehLetraLivre(char16_t c)
 {
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'!' ||
-           c == u'$' || c == u'\'' || c == u'(' || c == u')' || c == u'*' || c == u'-' || c == u'.' || c == u'@' ||
-           c == u'_';
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'!' || c == u'$' ||
+           c == u'\'' || c == u'(' || c == u')' || c == u'*' || c == u'-' || c == u'.' || c == u'@' || c == u'_';
 }
 
 bool ehNulo(const QVariant& v)
@@ -194,13 +193,27 @@ QString EscreveTextoJSON(const QString& texto)
     for (const QChar qc : texto) {
         const char16_t c = qc.unicode();
         switch (c) {
-        case u'\b': s += QLatin1String("\\b"); break;
-        case u'\t': s += QLatin1String("\\t"); break;
-        case u'\n': s += QLatin1String("\\n"); break;
-        case u'\f': s += QLatin1String("\\f"); break;
-        case u'\r': s += QLatin1String("\\r"); break;
-        case u'"': s += QLatin1String("\\\""); break;
-        case u'\\': s += QLatin1String("\\\\"); break;
+        case u'\b':
+            s += QLatin1String("\\b");
+            break;
+        case u'\t':
+            s += QLatin1String("\\t");
+            break;
+        case u'\n':
+            s += QLatin1String("\\n");
+            break;
+        case u'\f':
+            s += QLatin1String("\\f");
+            break;
+        case u'\r':
+            s += QLatin1String("\\r");
+            break;
+        case u'"':
+            s += QLatin1String("\\\"");
+            break;
+        case u'\\':
+            s += QLatin1String("\\\\");
+            break;
         case u'/':
             if (anterior == u'<')
                 s += QLatin1Char('\\');
@@ -257,9 +270,7 @@ QString MontaMensagemFalha(const QString& texto)
 
 QString SubstituiEscapesUnicode(const QString& json)
 {
-    auto hex = [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-    };
+    auto hex = [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); };
     QString s;
     s.reserve(json.size());
     for (qsizetype i = 0; i < json.size(); ++i) {
@@ -342,9 +353,10 @@ const MapaJSON& mapaCorrelacionamento()
 
 const MapaJSON& mapaNotaFiscal()
 {
-    static const MapaJSON m = mapa({{QStringLiteral("CHAVE_ACESSO"), QStringLiteral("chave"), T::tpString},
-                                    {QStringLiteral("NUMERO_NOTA_FISCAL_PRODUTOR"), QStringLiteral("numero"), T::tpString},
-                                    {QStringLiteral("SERIE"), QStringLiteral("serie"), T::tpString}});
+    static const MapaJSON m =
+        mapa({{QStringLiteral("CHAVE_ACESSO"), QStringLiteral("chave"), T::tpString},
+              {QStringLiteral("NUMERO_NOTA_FISCAL_PRODUTOR"), QStringLiteral("numero"), T::tpString},
+              {QStringLiteral("SERIE"), QStringLiteral("serie"), T::tpString}});
     return m;
 }
 

@@ -6,7 +6,6 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
-
 #include <optional>
 #include <vector>
 

@@ -174,6 +174,6 @@ void TF_PesagemAbate::SolicitaCodigoBarrasLote(long long lote)
     // A lot closed without its barcodes would go unnoticed: the closure fails and is rolled back,
     // the exchanges stay in the integration log.
     if (!ecoTrace.SolicitaCodigoBarrasEcotraceMETODO(*Q_SolicitaCodigoBarras))
-        throw db::Error(tr("Não foi possível obter do ECOTRACE os códigos de barras do lote: %1")
-                            .arg(ecoTrace.UltimaFalha()));
+        throw db::Error(
+            tr("Não foi possível obter do ECOTRACE os códigos de barras do lote: %1").arg(ecoTrace.UltimaFalha()));
 }

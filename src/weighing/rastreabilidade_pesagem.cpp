@@ -81,8 +81,8 @@ bool RastreabilidadePesagem::enviaPeso(int banda, qlonglong idCarcaca, bool term
                                              q.field(QStringLiteral("CARCACA")).value(),
                                              q.field(QStringLiteral("SEQUENCIA")).value()));
     const LinhaQuery linha(q);
-    const bool ok = terminalDIF ? cliente_->AtualizaPesoResgateEcotraceMETODO(linha)
-                                : cliente_->AtualizaPesoEcotraceMETODO(linha);
+    const bool ok =
+        terminalDIF ? cliente_->AtualizaPesoResgateEcotraceMETODO(linha) : cliente_->AtualizaPesoEcotraceMETODO(linha);
     if (!ok)
         qCWarning(lcWeighing).noquote() << "weight of carcass" << idCarcaca << "banda" << banda
                                         << "not taken by the traceability service:" << cliente_->UltimaFalha();

@@ -1,9 +1,8 @@
 // The traceability client against a stand-in service on loopback and the real integration log.
+#include "data/query.h"
 #include "integrations/fmx_ecotrace.h"
 #include "servico_stub.h"
 #include "support/test_db.h"
-
-#include "data/query.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,9 +66,9 @@ protected:
                                       "VALUES ('ECOTRACE', $1, 'ana@frigo.com', $2) RETURNING id_integracao_api"),
                        {stub.url(), kSenha})
                     .toInt();
-        for (const char* recurso : {"AtualizaPeso", "AtualizaPesoResgate", "CancelaPeso", "SolicitaCodigoBarras",
-                                    "CancelaPesoMorto", "EnviaClassificacaoAbate", "EnviaCorrelacionamentoAbate",
-                                    "EscalaAbate"})
+        for (const char* recurso :
+             {"AtualizaPeso", "AtualizaPesoResgate", "CancelaPeso", "SolicitaCodigoBarras", "CancelaPesoMorto",
+              "EnviaClassificacaoAbate", "EnviaCorrelacionamentoAbate", "EscalaAbate"})
             recursos[QString::fromLatin1(recurso)] =
                 scalar(QStringLiteral("INSERT INTO vegra_mat.integracao_recurso (id_integracao_api, nome_recurso, "
                                       "stored_procedure) VALUES ($1, $2, $3) RETURNING id_integracao_recurso"),
@@ -234,8 +233,9 @@ TEST_F(EcotraceClienteTest, LogRowsOutliveTheCallersRollback)
     const auto l = logs();
     ASSERT_EQ(l.size(), 3);
     EXPECT_EQ(l[0].mensagem, QStringLiteral("indisponível"));
-    EXPECT_EQ(stub.recebidos("/CancelaPeso")[0].corpo,
-              QByteArray(R"({"in_dt_abate":"2024-05-03","in_nr_sequencial":17,"in_nr_banda":2,"in_nr_lote_abate":"77-3"})"));
+    EXPECT_EQ(
+        stub.recebidos("/CancelaPeso")[0].corpo,
+        QByteArray(R"({"in_dt_abate":"2024-05-03","in_nr_sequencial":17,"in_nr_banda":2,"in_nr_lote_abate":"77-3"})"));
 }
 
 TEST_F(EcotraceClienteTest, ABarcodeIsAskedWithAnEncodedQueryAndStored)
@@ -253,7 +253,8 @@ TEST_F(EcotraceClienteTest, ABarcodeIsAskedWithAnEncodedQueryAndStored)
     const auto pedidos = stub.recebidos("/SolicitaCodigoBarras");
     ASSERT_EQ(pedidos.size(), 1);
     EXPECT_EQ(pedidos[0].metodo, "GET");
-    EXPECT_EQ(pedidos[0].consulta, "in_dt_abate=2024-05-03&in_nr_sequencial=17&in_nr_lote_abate=10%20A%26B&in_nr_lado=1");
+    EXPECT_EQ(pedidos[0].consulta,
+              "in_dt_abate=2024-05-03&in_nr_sequencial=17&in_nr_lote_abate=10%20A%26B&in_nr_lado=1");
     EXPECT_EQ(pedidos[0].cabecalho("x-access-token"), "tok-123");
 
     const db::Result r = db->exec(QStringLiteral(
@@ -270,7 +271,8 @@ TEST_F(EcotraceClienteTest, ABarcodeIsAskedWithAnEncodedQueryAndStored)
     EXPECT_EQ(l[0].situacao, QStringLiteral("Executada"));
     EXPECT_EQ(l[0].mensagem, QStringLiteral("Código Solicitado com Sucesso"));
     EXPECT_EQ(l[0].identificador, QStringLiteral("Sequência: 17 Banda: 1 Lote: 10 A&B"));
-    EXPECT_EQ(l[0].envio, QStringLiteral("in_dt_abate=2024-05-03&in_nr_sequencial=17&in_nr_lote_abate=10%20A%26B&in_nr_lado=1"));
+    EXPECT_EQ(l[0].envio,
+              QStringLiteral("in_dt_abate=2024-05-03&in_nr_sequencial=17&in_nr_lote_abate=10%20A%26B&in_nr_lado=1"));
 }
 
 TEST_F(EcotraceClienteTest, ABarcodeAnswerWithoutItsDataFailsEachTry)
@@ -306,7 +308,8 @@ TEST_F(EcotraceClienteTest, DeadWeightCancellationWithoutAToken)
     EXPECT_FALSE(cliente->CancelaPesoMortoEcotraceMETODO());
     const auto l = logs();
     ASSERT_EQ(l.size(), 4);
-    EXPECT_EQ(l[0].envio, QStringLiteral("Não foi possível autenticar o serviço. Verifique as credenciais cadastradas. "));
+    EXPECT_EQ(l[0].envio,
+              QStringLiteral("Não foi possível autenticar o serviço. Verifique as credenciais cadastradas. "));
     EXPECT_EQ(l[0].retorno, QStringLiteral(R"({"msg": "negado", "success": false})"));
     EXPECT_EQ(l[3].envio, QStringLiteral("Problema com a geração do Token"));
     EXPECT_TRUE(stub.recebidos("/CancelaPesoMorto").isEmpty());
@@ -346,7 +349,8 @@ TEST_F(EcotraceClienteTest, TheScheduleGoesAsOneArrayWithItsInvoices)
                                                 R"("faz_nome":"Sítio Boa Vista",)")))
         << corpo.toStdString();
     EXPECT_TRUE(corpo.contains(QStringLiteral(R"("qtde":30,)")));
-    EXPECT_TRUE(corpo.endsWith(QStringLiteral(R"("id_monitoramento":"","notas_fiscais":[{"chave":"K 1","numero":"10","serie":"1"}]}])")))
+    EXPECT_TRUE(corpo.endsWith(
+        QStringLiteral(R"("id_monitoramento":"","notas_fiscais":[{"chave":"K 1","numero":"10","serie":"1"}]}])")))
         << corpo.toStdString();
     EXPECT_FALSE(QJsonDocument::fromJson(pedidos[0].corpo).isNull()) << "still JSON";
 }
@@ -355,9 +359,10 @@ TEST_F(EcotraceClienteTest, TheScheduleGoesAsOneArrayWithItsInvoices)
 
 TEST_F(EcotraceClienteTest, TheRegistryIsReadByNameOrById)
 {
-    const int outra = scalar(QStringLiteral("INSERT INTO vegra_mat.integracao_api (nome, url, usuario) "
-                                            "VALUES ('O''Brien', 'https://eco.example', 'x') RETURNING id_integracao_api"))
-                          .toInt();
+    const int outra =
+        scalar(QStringLiteral("INSERT INTO vegra_mat.integracao_api (nome, url, usuario) "
+                              "VALUES ('O''Brien', 'https://eco.example', 'x') RETURNING id_integracao_api"))
+            .toInt();
     const TFMXAutenticacao porNome(*db, 0, QStringLiteral("ECOTRACE"), kEmpresa);
     EXPECT_EQ(porNome.CNPJ(), QStringLiteral("12345678000190"));
     EXPECT_EQ(porNome.HOST(), QStringLiteral("127.0.0.1"));
@@ -399,13 +404,15 @@ TEST(EcotraceEndereco, OnlySchemeHostAndPortAreUsable)
         const char* url;
         bool valido;
     } casos[] = {
-        {"https://eco.example:8443", true},  {"http://127.0.0.1:9/", true},     {"https://eco.example", false},
-        {"https://eco.example:0", false},    {"https://eco.example:70000", false}, {"https://eco.example:8443/api", false},
-        {"ftp://eco.example:21", false},     {"https://u:p@eco.example:8443", false}, {"eco.example:8443", false},
-        {"", false},
+        {"https://eco.example:8443", true},   {"http://127.0.0.1:9/", true},
+        {"https://eco.example", false},       {"https://eco.example:0", false},
+        {"https://eco.example:70000", false}, {"https://eco.example:8443/api", false},
+        {"ftp://eco.example:21", false},      {"https://u:p@eco.example:8443", false},
+        {"eco.example:8443", false},          {"", false},
     };
     for (const auto& c : casos) {
-        const QString problema = integracoes::problemaEnderecoBase(QString::fromLatin1(c.url), QStringLiteral("ECOTRACE"));
+        const QString problema =
+            integracoes::problemaEnderecoBase(QString::fromLatin1(c.url), QStringLiteral("ECOTRACE"));
         EXPECT_EQ(problema.isEmpty(), c.valido) << c.url;
         EXPECT_FALSE(problema.contains(QStringLiteral(":p@"))) << c.url;
     }

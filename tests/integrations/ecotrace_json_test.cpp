@@ -1,11 +1,10 @@
 // The traceability service's documents, byte for byte, and how its answers are judged.
-#include "support/decimal_text.h"
+#include "data/query.h"
 #include "integrations/fmx_ecotrace.h"
 #include "integrations/http_sincrono.h"
 #include "integrations/json_ecotrace.h"
+#include "support/decimal_text.h"
 #include "support/test_db.h"
-
-#include "data/query.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +41,8 @@ TEST(EcotraceJson, NumbersGoWithTwoDecimalsExactly)
     {
         const char* valor;
         const char* texto;
-    } casos[] = {{"245.5", "245.50"}, {"0.5", "0.50"},   {"1000", "1000.00"}, {"245.125", "245.13"},
-                 {"-0.05", "-0.05"},  {"0", "0.00"},     {"250.1", "250.10"}, {"999999.994", "999999.99"}};
+    } casos[] = {{"245.5", "245.50"}, {"0.5", "0.50"}, {"1000", "1000.00"}, {"245.125", "245.13"},
+                 {"-0.05", "-0.05"},  {"0", "0.00"},   {"250.1", "250.10"}, {"999999.994", "999999.99"}};
     for (const auto& c : casos)
         EXPECT_EQ(DuasCasas(dec(c.valor)), QString::fromLatin1(c.texto)) << c.valor;
 }
@@ -63,8 +62,8 @@ TEST(EcotraceJson, OnlyPrintableLatinEscapesAreReplacedInTheSchedule)
     } casos[] = {
         {R"({"faz_nome":"S\u00EDtio\u0020Boa\u0020Vista"})", QStringLiteral(R"({"faz_nome":"Sítio Boa Vista"})")},
         {R"("\u0001\u20AC\u0022\u005C")", QStringLiteral(R"("\u0001\u20AC\u0022\u005C")")}, // not printable as is
-        {R"("\\u0041")", QStringLiteral(R"("\\u0041")")},  // an escaped backslash, then text
-        {R"("\u00")", QStringLiteral(R"("\u00")")},        // not four digits
+        {R"("\\u0041")", QStringLiteral(R"("\\u0041")")},         // an escaped backslash, then text
+        {R"("\u00")", QStringLiteral(R"("\u00")")},               // not four digits
         {R"("\u005Cu0041")", QStringLiteral(R"("\u005Cu0041")")}, // one pass: no escape is made
         {R"("\u0041\u0042")", QStringLiteral(R"("AB")")},
     };
@@ -89,8 +88,9 @@ TEST_F(EcotraceDocumentoTest, TheWeightUpdateOfTheExample)
 {
     auto q = abre("SELECT 17 AS sequencia, CAST('245.5' AS numeric(7,1))::text AS peso, 2 AS carcaca, "
                   "'77-3' AS id_lote_ecotrace, DATE '2024-05-03' AS data_abate");
-    EXPECT_EQ(MontaJSONRegistro(LinhaQuery(*q), mapaAtualizaPeso()),
-              QStringLiteral(R"({"in_dt_abate":"2024-05-03","in_nr_sequencial":17,"in_nr_banda":2,"in_peso":"245.50"})"));
+    EXPECT_EQ(
+        MontaJSONRegistro(LinhaQuery(*q), mapaAtualizaPeso()),
+        QStringLiteral(R"({"in_dt_abate":"2024-05-03","in_nr_sequencial":17,"in_nr_banda":2,"in_peso":"245.50"})"));
     EXPECT_EQ(MontaJSONRegistro(LinhaQuery(*q), mapaAtualizaPesoResgate()),
               QStringLiteral(R"({"in_dt_abate":"2024-05-03","in_nr_sequencial":17,"in_nr_banda":2,"in_peso":"245.50",)"
                              R"("in_nr_lote_abate":"77-3"})"));
@@ -105,9 +105,9 @@ TEST_F(EcotraceDocumentoTest, NullsMissingColumnsAndKinds)
     EXPECT_EQ(MontaJSONRegistro(LinhaQuery(*q), mapaAtualizaPeso()),
               QStringLiteral(R"({"in_dt_abate":null,"in_nr_sequencial":0,"in_nr_banda":1,"in_peso":"0.00"})"));
 
-    const MapaJSON todos = {{"s", "s", TJSONTipoCampo::tpString},     {"n", "n", TJSONTipoCampo::tpNumeric},
-                            {"i", "i", TJSONTipoCampo::tpInteger},    {"b", "b", TJSONTipoCampo::tpBoolean},
-                            {"d", "d", TJSONTipoCampo::tpDate},       {"t", "t", TJSONTipoCampo::tpDateTime},
+    const MapaJSON todos = {{"s", "s", TJSONTipoCampo::tpString},   {"n", "n", TJSONTipoCampo::tpNumeric},
+                            {"i", "i", TJSONTipoCampo::tpInteger},  {"b", "b", TJSONTipoCampo::tpBoolean},
+                            {"d", "d", TJSONTipoCampo::tpDate},     {"t", "t", TJSONTipoCampo::tpDateTime},
                             {"ni", "ni", TJSONTipoCampo::tpNumeric}};
     auto vazio = abre("SELECT 1 AS outra");
     EXPECT_EQ(MontaJSONRegistro(LinhaQuery(*vazio), todos),
@@ -124,7 +124,8 @@ TEST_F(EcotraceDocumentoTest, AListAndAnInvoiceArray)
     auto notas = abre("SELECT * FROM (VALUES ('K1', '10', '1'), ('K2', '11', '2')) AS n (chave_acesso, "
                       "numero_nota_fiscal_produtor, serie) ORDER BY 1");
     const QString lista = MontaJSONLista(*notas, mapaNotaFiscal());
-    EXPECT_EQ(lista, QStringLiteral(R"([{"chave":"K1","numero":"10","serie":"1"},{"chave":"K2","numero":"11","serie":"2"}])"));
+    EXPECT_EQ(lista,
+              QStringLiteral(R"([{"chave":"K1","numero":"10","serie":"1"},{"chave":"K2","numero":"11","serie":"2"}])"));
     const LinhaMemoria linha({{QStringLiteral("CHAVE_ACESSO"), QStringLiteral("K9")}});
     EXPECT_EQ(MontaJSONRegistro(linha, mapaNotaFiscal(), lista),
               QStringLiteral(R"({"chave":"K9","numero":"","serie":"","notas_fiscais":)") + lista + QLatin1Char('}'));
@@ -146,15 +147,21 @@ TEST(EcotraceResposta, AnswersAreJudged)
         {"2xx with success false", {true, 200, R"({"success":false,"msg":"x"})", {}}, false, QStringLiteral("x")},
         {"2xx without success", {true, 200, R"({"msg":"y"})", {}}, false, QStringLiteral("y")},
         {"2xx not JSON", {true, 200, "feito", {}}, false, QStringLiteral("feito")},
-        {"error with error member", {true, 401, R"({"error":"e","message":"m"})", "Unauthorized"}, false,
+        {"error with error member",
+         {true, 401, R"({"error":"e","message":"m"})", "Unauthorized"},
+         false,
          QStringLiteral("e")},
         {"error with message", {true, 500, R"({"message":"m","code":"c"})", {}}, false, QStringLiteral("m")},
         {"error with code", {true, 500, R"({"code":"c"})", {}}, false, QStringLiteral("c")},
         {"error not JSON", {true, 502, "Bad gateway", {}}, false, QStringLiteral("Bad gateway")},
-        {"error with empty body", {true, 503, {}, "Service Unavailable"}, false,
+        {"error with empty body",
+         {true, 503, {}, "Service Unavailable"},
+         false,
          QStringLiteral("HTTP 503 Service Unavailable")},
         {"transport", {false, 0, {}, "Connection refused"}, false, QStringLiteral("Connection refused")},
-        {"socket error", {false, 0, {}, "Socket Error # 10061"}, false,
+        {"socket error",
+         {false, 0, {}, "Socket Error # 10061"},
+         false,
          QStringLiteral("Socket Error - Servidor não Localizado")},
     };
     for (const auto& c : casos) {
