@@ -103,6 +103,20 @@ integracoes::PedidoHttp pedidoBase(const QByteArray& metodo, const QUrl& url)
     return p;
 }
 
+// The login document, written like every other document the service gets.
+QString documentoLogin(const TFMXAutenticacao& aut, bool comCnpj)
+{
+    using json_ecotrace::EscreveTextoJSON;
+    QString corpo = QStringLiteral("{");
+    if (comCnpj)
+        corpo += EscreveTextoJSON(QStringLiteral("cnpj")) + QLatin1Char(':') + EscreveTextoJSON(aut.CNPJ()) +
+                 QLatin1Char(',');
+    corpo += EscreveTextoJSON(QStringLiteral("email")) + QLatin1Char(':') + EscreveTextoJSON(aut.EMAIL()) +
+             QLatin1Char(',') + EscreveTextoJSON(QStringLiteral("password")) + QLatin1Char(':') +
+             EscreveTextoJSON(aut.SENHA()) + QLatin1Char('}');
+    return corpo;
+}
+
 const char kCodigoBarras[] = R"(
 INSERT INTO vegra_pec.carcaca_pesagem_ecotrace
        (id_carcaca_pesagem, codigo_barra, data_abate, sequencial, numero_lote_abate, tipo_selo, peso_vivo,
@@ -205,13 +219,10 @@ bool TFMXEcoTrace::AutenticacaoExceptionEcoTraceMETODO(QString& token)
         const QString problema = integracoes::problemaEnderecoBase(aut.BASEURL(), kEcotrace);
         if (!problema.isEmpty())
             throw db::Error(problema);
-        QJsonObject corpo;
-        corpo.insert(QStringLiteral("cnpj"), aut.CNPJ());
-        corpo.insert(QStringLiteral("email"), aut.EMAIL());
-        corpo.insert(QStringLiteral("password"), aut.SENHA());
+        const QString corpo = documentoLogin(aut, true);
         auto p = pedidoBase("POST", QUrl(urlBase() + QStringLiteral("/Ecotrace/Autenticacao")));
         p.cabecalhos = {{"Cache-Control", "no-cache"}, {"Content-Type", "application/json"}};
-        p.corpo = QJsonDocument(corpo).toJson(QJsonDocument::Compact);
+        p.corpo = corpo.toUtf8();
         const integracoes::RespostaHttp r = integracoes::executa(p);
         if (!r.transporteOk)
             throw db::Error(integracoes::textoFalhaTransporte(r.erro));
@@ -263,12 +274,10 @@ bool TFMXEcoTrace::AutenticacaoExceptionEcoTraceMETODO_IA(QString& token)
         const QString problema = integracoes::problemaEnderecoBase(aut.BASEURL(), kEcotrace);
         if (!problema.isEmpty())
             throw db::Error(problema);
-        QJsonObject corpo;
-        corpo.insert(QStringLiteral("email"), aut.EMAIL());
-        corpo.insert(QStringLiteral("password"), aut.SENHA());
+        const QString corpo = documentoLogin(aut, false);
         auto p = pedidoBase("POST", QUrl(urlBase() + QStringLiteral("/auth/get-token")));
         p.cabecalhos = {{"Content-Type", "application/json"}};
-        p.corpo = QJsonDocument(corpo).toJson(QJsonDocument::Compact);
+        p.corpo = corpo.toUtf8();
         const integracoes::RespostaHttp r = integracoes::executa(p);
         if (!r.transporteOk)
             throw db::Error(integracoes::textoFalhaTransporte(r.erro));

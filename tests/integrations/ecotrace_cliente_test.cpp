@@ -133,6 +133,7 @@ TEST_F(EcotraceClienteTest, AWeightUpdateGoesWithItsTokenAndIsLogged)
     EXPECT_EQ(token[0].metodo, "POST");
     EXPECT_EQ(token[0].cabecalho("Cache-Control"), "no-cache");
     EXPECT_EQ(token[0].cabecalho("Content-Type"), "application/json");
+    EXPECT_EQ(token[0].corpo, R"({"cnpj":"12345678000190","email":"ana@frigo.com","password":"s3cr3t\u0023Senha"})");
     const QJsonObject login = QJsonDocument::fromJson(token[0].corpo).object();
     EXPECT_EQ(login.value("cnpj").toString(), QStringLiteral("12345678000190"));
     EXPECT_EQ(login.value("email").toString(), QStringLiteral("ana@frigo.com"));
