@@ -161,16 +161,19 @@ void TF_PesagemAbate::SolicitaCodigoBarrasLote(long long lote)
 {
     db::Database& conexao = *Q_PesagemCarcaca->database();
     const TFMXAutenticacao autenticacao(conexao, 0, QStringLiteral("ECOTRACE"), codigoEmpresa());
-    bool numero = false;
-    const int porta = autenticacao.PORTA().trimmed().toInt(&numero);
-    if (!numero)
-        throw db::Error(tr("'%1' não é um número inteiro válido").arg(autenticacao.PORTA()));
-    TFMXEcoTrace ecoTrace(autenticacao.HOST(), porta);
-    ecoTrace.setDataBaseNameLog(&conexao);
+    // An address the client cannot use is said as such, not as a failed conversion of its port.
+    const QString problema = integracoes::problemaEnderecoBase(autenticacao.BASEURL(), QStringLiteral("ECOTRACE"));
+    if (!problema.isEmpty())
+        throw db::Error(problema);
+    TFMXEcoTrace ecoTrace(conexao);
     ecoTrace.setCodigoEmpresaAutenticacao(codigoEmpresa());
     Q_SolicitaCodigoBarras->close();
     Q_SolicitaCodigoBarras->setParam(QStringLiteral("id_lote_abate_1"), lote);
     Q_SolicitaCodigoBarras->setParam(QStringLiteral("id_lote_abate_2"), lote);
     Q_SolicitaCodigoBarras->open();
-    ecoTrace.SolicitaCodigoBarrasEcotraceMETODO(*Q_SolicitaCodigoBarras);
+    // A lot closed without its barcodes would go unnoticed: the closure fails and is rolled back,
+    // the exchanges stay in the integration log.
+    if (!ecoTrace.SolicitaCodigoBarrasEcotraceMETODO(*Q_SolicitaCodigoBarras))
+        throw db::Error(
+            tr("Não foi possível obter do ECOTRACE os códigos de barras do lote: %1").arg(ecoTrace.UltimaFalha()));
 }

@@ -14,6 +14,7 @@
 #include "screens/base/serial_port_dialog.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/painel_peso.h"
+#include "weighing/rastreabilidade_pesagem.h"
 #include "weighing/regras_pesagem.h"
 #include "weighing/weighing_log.h"
 

@@ -454,4 +454,8 @@ private:
     std::optional<std::pair<QChar, QChar>> separadoresAnteriores_;
     bool fechado_ = false;
     std::optional<LoteContexto> contexto_; // none when shown without a lot list
+
+    // The traceability service's side of the screen (rastreabilidade_pesagem.cpp); none when the
+    // service is not registered.
+    std::unique_ptr<class RastreabilidadePesagem> rastreabilidade_;
 };

@@ -8,6 +8,7 @@
 #include "weighing/estorno_queries.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/etiquetas_pesagem.h"
+#include "weighing/rastreabilidade_pesagem.h"
 #include "weighing/regras_pesagem.h"
 #include "weighing/romaneio_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
@@ -94,12 +95,19 @@ void TF_PesagemAbateDetalhe::ImprimeTotalizacao()
     totalizou_lote = true;
 }
 
+// The service is registered: its client for the line's company. An address it cannot use is said
+// here and each time the service is used; the screen opens all the same.
 void TF_PesagemAbateDetalhe::ConfiguraRastreabilidade()
 {
-    // The traceability client authenticates for "ECOTRACE" and is created on the returned address.
+    rastreabilidade_ = std::make_unique<RastreabilidadePesagem>(Data_Base(), codigoEmpresa());
+    if (!rastreabilidade_->problema().isEmpty())
+        dialogs::warning(rastreabilidade_->problema());
 }
 
-void TF_PesagemAbateDetalhe::LiberaRastreabilidade() {}
+void TF_PesagemAbateDetalhe::LiberaRastreabilidade()
+{
+    rastreabilidade_.reset();
+}
 
 void TF_PesagemAbateDetalhe::ParaRelatorioFita()
 {
@@ -158,15 +166,23 @@ void TF_PesagemAbateDetalhe::ImprimeEtiquetasCarcaca(double idCarcaca)
         idCarcaca, regras::bandaEtiquetaCarcaca(parametro(QStringLiteral("quando_imp_etq_carcaca_abate")).toString()));
 }
 
+// The traceability service is registered (set up when the screen opened).
 bool TF_PesagemAbateDetalhe::RastreabilidadeAplica()
 {
-    // The traceability service is not registered.
-    return false;
+    return rastreabilidade_ != nullptr;
 }
 
-void TF_PesagemAbateDetalhe::EnviaPesoRastreabilidade(int, double) {}
+void TF_PesagemAbateDetalhe::EnviaPesoRastreabilidade(int banda, double idCarcaca)
+{
+    if (rastreabilidade_)
+        rastreabilidade_->enviaPeso(banda, qlonglong(idCarcaca), VerificaTerminalDIF);
+}
 
-void TF_PesagemAbateDetalhe::CancelaPesoRastreabilidade(int, const QVariant&) {}
+void TF_PesagemAbateDetalhe::CancelaPesoRastreabilidade(int banda, const QVariant& rastreabilidade)
+{
+    if (rastreabilidade_)
+        rastreabilidade_->cancelaPeso(banda, rastreabilidade, dataAbate(), idLote());
+}
 
 void TF_PesagemAbateDetalhe::SpeedButton2Click(bool porBotao)
 {

@@ -3,7 +3,9 @@
 #include "data/query.h"
 #include "data/query_model.h"
 #include "demo_fixture.h"
+#include "integrations/fmx_autenticacao.h"
 #include "lots/tf_pesagemabate.h"
+#include "servico_stub.h"
 #include "support/servico_porta_curta.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
@@ -453,42 +455,74 @@ TEST_F(DemoListTest, NoIntegrationInUseClosesAndReopensWithoutALogRow)
     EXPECT_EQ(scalar("SELECT count(*) FROM vegra_mat.integracao_log").toInt(), 0);
 }
 
+// Closing a lot asks the traceability service for the barcode of each side of each slaughter
+// record and stores them with the closure; a request that cannot be made fails the closure, which is
+// rolled back, and the exchanges stay in the integration log.
 TEST_F(DemoListTest, ClosingWithTheTraceabilityServiceRegistered)
 {
+    ServicoStub stub;
+    stub.responde("/Ecotrace/Autenticacao", {200, R"({"token":"t1"})"});
+    stub.responde("/codigos", {200, R"({"success":true,"msg":{"dt_abate":"2024-05-03T00:00:00","cod_barra":"789",)"
+                                    R"("nr_lado":1}})"});
+    const QString semPorta =
+        integracoes::problemaEnderecoBase(QStringLiteral("https://ecotrace.invalid"), QStringLiteral("ECOTRACE"));
     struct Caso
     {
         const char* caso;
         QString url;
         QString erro; // empty: the lot closes
+        int pedidos;  // barcode requests made
     } casos[] = {
-        {"host and port", "https://ecotrace.invalid:8443", QString()},
-        {"no port", "https://ecotrace.invalid", "'' não é um número inteiro válido"},
-        {"no address", "", "Atenção! URL não informada na API ECOTRACE"},
+        {"service answers", stub.url(), QString(), 4},
+        {"no port", "https://ecotrace.invalid", semPorta, 0},
+        {"no address", "", "Atenção! URL não informada na API ECOTRACE", 0},
+        {"service refuses the login", stub.url(),
+         "Não foi possível obter do ECOTRACE os códigos de barras do lote: negado", 0},
     };
     sql(QStringLiteral("INSERT INTO vegra_pec.registro_abate (codigo_empresa, id_lote_abate, data_abate, "
                        "sequencia_abate) VALUES (1, %1, current_date, 41), (1, %1, current_date, 42)")
             .arg(lotId("103")));
     for (const Caso& c : casos) {
         errors.clear();
-        sql(QStringLiteral("DELETE FROM vegra_mat.integracao_api; UPDATE vegra_pec.lote_abate "
-                           "SET data_encerramento = NULL WHERE numero_lote = '103'"));
-        db->exec(QStringLiteral("INSERT INTO vegra_mat.integracao_api (nome, url) VALUES ('ECOTRACE', $1)"), {c.url});
+        stub.esquece();
+        if (QLatin1String(c.caso) == QLatin1String("service refuses the login"))
+            stub.responde("/Ecotrace/Autenticacao", {401, R"({"error":"negado"})"});
+        sql(QStringLiteral("DELETE FROM vegra_mat.integracao_log; DELETE FROM vegra_mat.integracao_recurso; "
+                           "DELETE FROM vegra_mat.integracao_api; DELETE FROM vegra_pec.carcaca_pesagem_ecotrace; "
+                           "UPDATE vegra_pec.lote_abate SET data_encerramento = NULL WHERE numero_lote = '103'"));
+        db->exec(QStringLiteral("INSERT INTO vegra_mat.integracao_api (nome, url, usuario, senha) "
+                                "VALUES ('ECOTRACE', $1, 'ana@frigo.com', 'segredo')"),
+                 {c.url});
+        db->exec(QStringLiteral("INSERT INTO vegra_mat.integracao_recurso (id_integracao_api, nome_recurso, "
+                                "stored_procedure) SELECT id_integracao_api, 'SolicitaCodigoBarras', $1 "
+                                "FROM vegra_mat.integracao_api"),
+                 {stub.url() + QStringLiteral("/codigos")});
         TF_PesagemAbate& l = showList();
         selectLot("103");
         dialogsScript->answer(Button::Yes);
         l.SpeedButton1->click();
         EXPECT_FALSE(db->inTransaction()) << c.caso;
+        EXPECT_EQ(stub.recebidos("/codigos").size(), c.pedidos) << c.caso;
+        const int codigos = scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem_ecotrace")).toInt();
+        const int registros = scalar(QStringLiteral("SELECT count(*) FROM vegra_mat.integracao_log")).toInt();
         if (c.erro.isEmpty()) {
             EXPECT_TRUE(errors.isEmpty()) << c.caso << ": " << errors.join('\n').toStdString();
             EXPECT_FALSE(lotValue("103", "data_encerramento").isNull()) << c.caso;
-            // The slaughter records of the lot, each on both sides.
             EXPECT_EQ(l.Q_SolicitaCodigoBarras->recordCount(), 4) << c.caso;
+            EXPECT_EQ(codigos, 4) << c.caso;
+            EXPECT_EQ(registros, 4) << c.caso;
+            EXPECT_EQ(stub.recebidos("/codigos")[0].consulta,
+                      QStringLiteral("in_dt_abate=%1&in_nr_sequencial=41&in_nr_lote_abate=103&in_nr_lado=1")
+                          .arg(QDate::currentDate().toString(Qt::ISODate))
+                          .toLatin1());
         } else {
             EXPECT_EQ(errors, QStringList{c.erro}) << c.caso;
             EXPECT_TRUE(lotValue("103", "data_encerramento").isNull()) << c.caso << ": rolled back";
+            EXPECT_EQ(codigos, 0) << c.caso;
+            // The failed logins (three tries of the first side) outlive the rollback.
+            EXPECT_EQ(registros, c.url == stub.url() ? 3 : 0) << c.caso;
         }
     }
-    EXPECT_EQ(scalar("SELECT count(*) FROM vegra_mat.integracao_log").toInt(), 0) << "nothing sent, nothing logged";
 }
 
 TEST_F(DemoListTest, ATransactionTheHostHoldsStaysTheHosts)
