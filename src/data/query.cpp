@@ -736,6 +736,18 @@ void Query::commitUpdates()
     deleted_.clear();
 }
 
+bool Query::esqueceLinhasAntigas(int manter, int folga)
+{
+    if (state_ != RecordState::Browse || updatesPending() || int(rows_.size()) <= manter + folga)
+        return false;
+    const int removidas = int(rows_.size()) - manter;
+    rows_.erase(rows_.begin(), rows_.begin() + removidas);
+    current_ = std::max(0, current_ - removidas);
+    emit rowsReset();
+    emit currentChanged(current_);
+    return true;
+}
+
 void Query::cancelUpdates()
 {
     if (state_ == RecordState::Inactive)

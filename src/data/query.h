@@ -155,6 +155,10 @@ public:
     void applyUpdates();
     void commitUpdates(); // the applied changes become the rows' read values
     void cancelUpdates(); // every row back to what was read
+    // A set that only grows (a screen adding a record after each stored one) keeps its last
+    // `manter` rows once it holds `manter + folga`: the older ones, stored already, are let go.
+    // Only while browsing with nothing pending; false when nothing was let go.
+    bool esqueceLinhasAntigas(int manter, int folga);
 
     // Events, each run on the query's own thread in the order a BDE-style data set runs them.
     // A beforePost that throws stops the post (the row stays in Edit/Insert). afterScroll runs after

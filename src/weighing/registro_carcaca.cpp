@@ -80,6 +80,15 @@ QString mensagemDe(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+// The next record of the station. The grid keeps the station's last 500 carcasses of the lot: a
+// shift on one lot must not grow the screen without end (the older ones are stored, and in the
+// reports).
+void acrescentaRegistro(db::Query& q)
+{
+    q.esqueceLinhasAntigas(500, 100);
+    q.append();
+}
+
 // A number of the record's current row; 0 without one.
 double valorRegistro(db::Query& q, const QString& campo)
 {
@@ -285,7 +294,7 @@ void TF_PesagemAbateDetalhe::IniciaRegistro()
 {
     if (!Q_Principal->isOpen() || registroEmEdicao() || SpeedButton1->isEnabled())
         return;
-    Q_Principal->append();
+    acrescentaRegistro(*Q_Principal);
 }
 
 void TF_PesagemAbateDetalhe::Q_PrincipalAfterInsert()
@@ -962,7 +971,7 @@ void TF_PesagemAbateDetalhe::enfileiraPosGravacao()
         } else if (!usuarioImprimePesagem()) {
             for (QLineEdit* edit : {DBEdit1, DBEdit2, DBEdit3, DBEdit4})
                 edit->clear();
-            Q_Principal->append();
+            acrescentaRegistro(*Q_Principal);
             if (!Ciclo->automatico() && DBLookupComboBox1->isEnabled() && visivelNaTela(DBLookupComboBox1))
                 DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
             else

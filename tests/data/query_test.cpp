@@ -48,6 +48,31 @@ protected:
     }
 };
 
+// A screen that adds a record after each stored one keeps only its last rows, and only once they
+// are all stored and nothing is being edited.
+TEST_F(QueryTest, OlderRowsAreLetGoOnlyWhenStoredAndBrowsing)
+{
+    auto q = carcacas();
+    q->open();
+    q->last();
+    int resets = 0;
+    QObject::connect(q.get(), &Query::rowsReset, [&] { ++resets; });
+    EXPECT_FALSE(q->esqueceLinhasAntigas(2, 2)); // four rows: within the slack
+    q->append();
+    q->field(QStringLiteral("id")).setValue(5);
+    EXPECT_FALSE(q->esqueceLinhasAntigas(1, 1)); // a record being inserted
+    q->post();
+    EXPECT_FALSE(q->esqueceLinhasAntigas(1, 1)); // its write still pending
+    q->applyUpdates();
+    q->commitUpdates();
+    resets = 0;
+    EXPECT_TRUE(q->esqueceLinhasAntigas(2, 1));
+    EXPECT_EQ(ids(*q), (std::vector<long long>{4, 5}));
+    EXPECT_EQ(q->field(QStringLiteral("id")).asInteger(), 5); // still on the same record
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(stored(), QStringLiteral("1=120.5 2=250.1 3= 4=99.9 5="));
+}
+
 TEST_F(QueryTest, FieldsByNameAndType)
 {
     auto q = carcacas();
