@@ -179,6 +179,11 @@ int main(int argc, char** argv)
     QObject::connect(&passo, &QTimer::timeout, [&] {
         if (respondeMensagem())
             return;
+        // A window manager gives the activation back to the screen when a message closes; the
+        // offscreen platform does not. Where the focus then is stays the station's business.
+        if (!QApplication::activeWindow())
+            if (QWidget* t = janela("F_PesagemAbateDetalhe"))
+                QApplication::setActiveWindow(t);
         switch (fase) {
         case Fase::Lista:
             if (QWidget* lista = janela("F_PesagemAbate"); lista && selecionaLote(lista, lote)) {
@@ -212,6 +217,20 @@ int main(int argc, char** argv)
             }
             break;
         case Fase::Pesando:
+            if (qEnvironmentVariableIsSet("STATION_DRIVE_FOCUS")) {
+                static QString anterior;
+                QWidget* f = QApplication::focusWidget();
+                const QString agora = (f ? f->objectName() : QStringLiteral("-")) + QLatin1Char('/') +
+                                      (QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                                    : QStringLiteral("-"));
+                QStringList visiveis;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible())
+                        visiveis << w->objectName() + QLatin1Char(':') + QLatin1String(w->metaObject()->className());
+                if (agora != anterior)
+                    linha(QStringLiteral("FOCUS ") + agora + QLatin1Char(' ') + visiveis.join(QLatin1Char(',')));
+                anterior = agora;
+            }
             feitas = armazenadas(contagem, lote, estacao);
             esgotado = relogio.elapsed() > limiteMs;
             if (feitas >= cabecas || esgotado) {
