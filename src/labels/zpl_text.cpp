@@ -51,9 +51,12 @@ Face loadFace(const QString& fileName, const QString& family)
     if (QFile::exists(path))
         face.font = QRawFont(path, loadSize, QFont::PreferNoHinting);
     if (!face.font.isValid()) {
-        face.problem = QStringLiteral("font %1 not found (package fonts-dejavu-core); text drawn in a substitute, "
+        // The condensed faces come with fonts-dejavu-extra, the plain ones with fonts-dejavu-core.
+        const QString pacote = fileName.contains(QLatin1String("Condensed")) ? QStringLiteral("fonts-dejavu-extra")
+                                                                             : QStringLiteral("fonts-dejavu-core");
+        face.problem = QStringLiteral("font %1 not found (package %2); text drawn in a substitute, "
                                       "it may differ from machine to machine")
-                           .arg(fileName);
+                           .arg(fileName, pacote);
         QFont substitute(family);
         substitute.setPixelSize(int(loadSize));
         face.font = QRawFont::fromFont(substitute);
