@@ -12,6 +12,7 @@
 #include <cmath>
 #include <libpq-fe.h>
 #include <limits>
+#include <poll.h>
 
 Q_LOGGING_CATEGORY(lcDb, "station.db")
 
@@ -567,6 +568,8 @@ Result Database::exec(const QString& sql, const std::vector<QVariant>& params)
 Result Database::exec(const ParsedSql& sql, const std::vector<QVariant>& params)
 {
     requireConnection();
+    if (!transactionOpen_)
+        noteSessionEnd();
     if (PQstatus(conn_) == CONNECTION_BAD) {
         // A statement of a transaction lost with the server must not run on a new session, out
         // of its transaction: it fails until the transaction's owner rolls back.
@@ -606,9 +609,13 @@ Result Database::exec(const ParsedSql& sql, const std::vector<QVariant>& params)
     const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
         return result;
-    if (PQstatus(conn_) == CONNECTION_BAD)
-        throw connectionLost(conn_, sql.text);
     const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    // Without a state the failure is libpq's own: the server did not answer. When its session is
+    // gone that is a lost connection, whatever libpq has noticed so far.
+    if (!state)
+        noteSessionEnd();
+    if (PQstatus(conn_) == CONNECTION_BAD || (!state && PQsocket(conn_) < 0))
+        throw connectionLost(conn_, sql.text);
     const QString primary = res && PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY)
                                 ? fromPg(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY))
                                 : fromPg(PQerrorMessage(conn_));
@@ -632,6 +639,25 @@ void Database::noteTransactionStatus()
         break;
     case PQTRANS_UNKNOWN:
         break; // lost: keep what was known before
+    }
+}
+
+// A server that ends a session (a restart, a shutdown, an administrator) says so on the socket and
+// closes it, but libpq only notices when it next reads. Reading what is already there, without
+// waiting, lets the next statement go to a new session instead of failing with the old one.
+void Database::noteSessionEnd()
+{
+    // A farewell message and the close come as two reads: a few rounds see both.
+    for (int round = 0; round < 4; ++round) {
+        const int fd = PQsocket(conn_);
+        if (fd < 0 || PQstatus(conn_) == CONNECTION_BAD)
+            return;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0)
+            return; // nothing waiting: the session is as it was
+        // Closed or failed: libpq marks the connection bad. A notice or a notification is just read.
+        if (PQconsumeInput(conn_) == 0)
+            return;
     }
 }
 

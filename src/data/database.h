@@ -122,6 +122,7 @@ private:
     void rememberSession();
     void reconnect(const QString& statement);
     void noteTransactionStatus();
+    void noteSessionEnd();
 
     PGconn* conn_ = nullptr;
     bool owned_ = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 
 namespace db {
@@ -25,8 +24,7 @@ private:
 class DatabaseError : public Error
 {
 public:
-    DatabaseError(QString sqlState, QString primary, QString detail = {}, QString hint = {},
-                  QString statement = {});
+    DatabaseError(QString sqlState, QString primary, QString detail = {}, QString hint = {}, QString statement = {});
     const QString& sqlState() const { return sqlState_; }
     const QString& primary() const { return primary_; }
     const QString& detail() const { return detail_; }
@@ -38,6 +36,11 @@ private:
     QString detail_;
     QString statement_;
 };
+
+// The connection to the server is gone (or the server is shutting down): the operation did not
+// happen and may be repeated once the station has connected again.
+bool isConnectionLoss(const QString& sqlState);
+bool isConnectionLoss(const std::exception& error);
 
 // The screen has already told the operator why the action stops; nothing more is shown.
 class SilentAbort : public std::exception

@@ -277,7 +277,8 @@ TEST_F(DbTest, LostConnectionIsReportedAs08006)
     const QVariant pid = scalar("SELECT pg_backend_pid()");
     db::Database other;
     other.open(testDb->connectionString());
-    other.exec("SELECT pg_terminate_backend(:pid)", {pid});
+    db->startTransaction();
+    other.exec("SELECT pg_terminate_backend(:pid, 5000)", {pid});
     try {
         db->exec("SELECT 1");
         FAIL() << "no error";
@@ -288,9 +289,9 @@ TEST_F(DbTest, LostConnectionIsReportedAs08006)
     EXPECT_EQ(db->transactionStatus(), TransactionStatus::NotConnected);
 }
 
-// The server ends the session (a restart, an administrator): the statement that finds out fails
-// once; the next one, outside any transaction, runs on a new session that is the old one again.
-// A transaction lost with the server is never carried over: its statements and its commit fail
+// The server ends the session (a restart, an administrator): the next statement outside any
+// transaction runs on a new session that is the old one again, without failing first. A
+// transaction lost with the server is never carried over: its statements and its commit fail
 // until its owner rolls back.
 TEST_F(DbTest, ALostConnectionIsMadeAgainBetweenTransactionsOnly)
 {
@@ -310,7 +311,6 @@ TEST_F(DbTest, ALostConnectionIsMadeAgainBetweenTransactionsOnly)
     };
 
     derruba();
-    EXPECT_THROW(estacao.exec("SELECT 1"), db::DatabaseError);
     EXPECT_EQ(estacao.exec("SELECT current_user::text, current_setting('vegra.empresa')").value(0, 1),
               QVariant(QStringLiteral("3")));
     EXPECT_EQ(estacao.exec("SELECT current_user::text").value(0, 0), QVariant(papel));

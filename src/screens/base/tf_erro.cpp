@@ -26,12 +26,6 @@ TF_Erro* F_Erro = nullptr;
 constexpr char kConexaoPerdida[] = "A conexão com o banco de dados foi perdida e a operação não foi concluída. "
                                    "Repita-a: a estação volta a se conectar assim que o servidor responder.";
 
-bool conexaoPerdida(const QString& sqlState)
-{
-    return sqlState.startsWith(QLatin1String("08")) || sqlState == QLatin1String("57P01") ||
-           sqlState == QLatin1String("57P02") || sqlState == QLatin1String("57P03");
-}
-
 QString textoDoErro(const std::exception& error)
 {
     if (const auto* e = dynamic_cast<const db::Error*>(&error))
@@ -171,8 +165,7 @@ void TF_Erro::mostra(const QString& exibida, const QString& tecnica)
 
 QString TF_Erro::textoConexaoPerdida(const std::exception& error)
 {
-    const auto* e = dynamic_cast<const db::DatabaseError*>(&error);
-    return e && conexaoPerdida(e->sqlState()) ? tr(kConexaoPerdida) : QString();
+    return db::isConnectionLoss(error) ? tr(kConexaoPerdida) : QString();
 }
 
 void TF_Erro::Translate(QObject* sender, const std::exception& error)
