@@ -6,6 +6,7 @@
 // only applies the write. Once the row is committed, what follows (labels, tape lines, chamber
 // capacity, scale log, traceability) runs as after-store steps (PosGravacao), each reporting its own
 // failure, none making the stored carcass look unstored.
+#include "data/aviso_conexao.h"
 #include "data/data_base.h"
 #include "data/database.h"
 #include "data/errors.h"
@@ -14,14 +15,14 @@
 #include "data/number_format.h"
 #include "data/query.h"
 #include "screens/base/dialogs.h"
-#include "screens/base/tf_erro.h"
 #include "screens/base/lookup_combo.h"
 #include "screens/base/num_edit.h"
+#include "screens/base/tf_erro.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/log_balanca.h"
 #include "weighing/passo_pesagem.h"
-#include "weighing/regras_pesagem.h"
 #include "weighing/registro_queries.h"
+#include "weighing/regras_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 #include "weighing/weighing_log.h"
 
@@ -123,7 +124,8 @@ void TF_PesagemAbateDetalhe::criaRegistroCarcaca()
     Q_Principal->afterPost = [this](db::Query&) { Q_PrincipalAfterPost(); };
     Q_Principal->afterEdit = [this](db::Query&) { Q_PrincipalAfterEdit(); };
     Q_Principal->onUpdateError = [this](db::Query&, const db::DatabaseError& erro, db::UpdateKind) {
-        Q_PrincipalUpdateError(erro.message());
+        // A connection lost during a weighing step is told once, by the step, in the station's words.
+        Q_PrincipalUpdateError(erro.message(), !(passo_.emCurso() && db::isConnectionLoss(erro)));
     };
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton1Click(); }); });
 }
@@ -275,6 +277,9 @@ bool TF_PesagemAbateDetalhe::retomaMeiaCarcaca()
     Q_PegaTotal->setParam(QStringLiteral("id_lote_abate"), idLote());
     Q_PegaTotal->open();
     primeira_cabeca = Q_PegaTotal->field(QStringLiteral("id_carcaca_pesagem")).asFloat();
+    // The edits show the resumed carcass before the focus moves: leaving the first-weight edit
+    // must never find another carcass's weight in it.
+    MostraRegistro();
     DBEdit4->setFocus(Qt::OtherFocusReason);
     const db::Result especie = Data_Base().exec(weighing::PesoMinimoEspecie(),
                                                 {Q_Principal->field(QStringLiteral("ID_ESPECIE_GADO")).asInteger()});
@@ -371,6 +376,15 @@ void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
         return;
 
     auto& q = *Q_Principal;
+    // A carcass whose first half is stored (resumed, or kept in edit after its first step) takes
+    // its second weight next: the stored first weight is never written again, whatever the
+    // first-weight edit holds.
+    if (q.isOpen() && q.state() == db::RecordState::Edit && numero(q.field(QStringLiteral("Peso")).oldValue()) > 0) {
+        qCInfo(lcWeighing) << "first-weight step skipped: the carcass's first weight is stored";
+        q.field(QStringLiteral("Peso")).setValue(q.field(QStringLiteral("Peso")).oldValue());
+        MostraRegistro();
+        return;
+    }
     pausa_leitura = true;
     ImprimindoEtiquetaPrimeirabanda = false;
     double idCarcaca = 0;
@@ -418,7 +432,7 @@ void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
         gerando_Estorno = false;
     } catch (const std::exception& e) {
         if (!passo_.armazenado()) {
-            falhaRegistro(1, mensagemDe(e));
+            falhaRegistro(1, mensagemDe(e), db::isConnectionLoss(e));
             return;
         }
         station::guard([&] { throw; });
@@ -432,7 +446,8 @@ void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
                 MostraRegistro();
             });
         SomOK();
-        passo_.depois().executa();
+        if (!passo_.depois().executa().isEmpty())
+            continuaPesagem();
     }
     retomaLeitura();
 }
@@ -447,7 +462,7 @@ void TF_PesagemAbateDetalhe::enfileiraPosPrimeiroPeso(double idCarcaca)
         AtualizaParametrosPesagem();
     });
     passo_.depois().adiciona(QStringLiteral("scale log"),
-                          [this, idCarcaca] { GravaLogBalanca(Ciclo->stringbalancaLog, 1, qint64(idCarcaca)); });
+                             [this, idCarcaca] { GravaLogBalanca(Ciclo->stringbalancaLog, 1, qint64(idCarcaca)); });
     // The first half's label, where the plant prints one per weighed half (a plant parameter).
     if (!estorno && (modoArquivo || layout_pesagem != QLatin1String("LAYOUT_F")))
         passo_.depois().adiciona(QStringLiteral("first-half label"), [this] {
@@ -466,7 +481,7 @@ void TF_PesagemAbateDetalhe::enfileiraPosPrimeiroPeso(double idCarcaca)
     });
     if (RastreabilidadeAplica() && parametroInteiro(QStringLiteral("modo_classificacao_final")) == 0)
         passo_.depois().adiciona(QStringLiteral("traceability"),
-                              [this, idCarcaca] { EnviaPesoRastreabilidade(1, idCarcaca); });
+                                 [this, idCarcaca] { EnviaPesoRastreabilidade(1, idCarcaca); });
     // The follow-up counts on screen move by half a head per weighed half.
     if (permite_peso == 1 && !estorno)
         passo_.depois().adiciona(QStringLiteral("follow-up counts"), [this] {
@@ -527,8 +542,9 @@ void TF_PesagemAbateDetalhe::classificaPorPeso(const station::Decimal& total, bo
 station::Decimal TF_PesagemAbateDetalhe::totalizaRegistro()
 {
     auto& q = *Q_Principal;
-    const std::optional<station::Decimal> total = station::add(regras::pesoDe(q.field(QStringLiteral("Peso")).value()),
-                                                               regras::pesoDe(q.field(QStringLiteral("Peso2")).value()));
+    const std::optional<station::Decimal> total =
+        station::add(regras::pesoDe(q.field(QStringLiteral("Peso")).value()),
+                     regras::pesoDe(q.field(QStringLiteral("Peso2")).value()));
     if (!total)
         throw db::Error(tr("Peso inválido."));
     q.field(QStringLiteral("Total")).setValue(regras::parametroPeso(*total));
@@ -576,13 +592,13 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
     } catch (const std::exception& e) {
         passo_.depois().descarta();
         if (!passo_.armazenado()) {
-            falhaRegistro(2, mensagemDe(e));
+            falhaRegistro(2, mensagemDe(e), db::isConnectionLoss(e));
             return;
         }
         station::guard([&] { throw; });
     }
     // The remote display is sent even when a single weight was not written.
-    passo_.depois().executa();
+    const bool falhouDepois = !passo_.depois().executa().isEmpty();
     if (escreveu && pesagem == QLatin1String("U")) {
         if (arquivo_balanca.isEmpty() && !Ciclo->automatico() && DBLookupComboBox1->isEnabled() &&
             !DBLookupComboBox1->isHidden())
@@ -608,6 +624,8 @@ void TF_PesagemAbateDetalhe::RegistraSegundoPeso()
     retomaLeitura();
     if (RastreabilidadeAplica() && parametroInteiro(QStringLiteral("modo_classificacao_final")) == 0)
         station::guard([&] { EnviaPesoRastreabilidade(2, idCarcaca); });
+    if (falhouDepois)
+        continuaPesagem();
     LiberaMemoria();
 }
 
@@ -686,27 +704,100 @@ void TF_PesagemAbateDetalhe::retomaLeitura()
         retoma();
 }
 
-void TF_PesagemAbateDetalhe::falhaRegistro(int banda, const QString& mensagem)
+void TF_PesagemAbateDetalhe::falhaRegistro(int banda, const QString& mensagem, bool conexaoPerdida)
 {
     pausa_leitura = true;
     CbImpressora1->setFocus(Qt::OtherFocusReason);
     const QString titulo = banda == 1 ? tr("Atenção! Problemas ao registrar o primeiro peso desta carcaça!")
                                       : tr("Atenção! Problemas ao registrar o segundo peso desta carcaça!");
     dialogs::message(titulo + QLatin1Char('\n') + mensagem, dialogs::Icon::Error);
+    if (conexaoPerdida)
+        station::marcaConexaoPerdidaAvisada();
     SpeedButton2->setEnabled(false);
     SpeedButton5->setEnabled(false);
     DBEdit2->setEnabled(false);
     DBEdit4->setEnabled(false);
     SpeedButton1->setEnabled(true);
-    if (banda == 1)
-        station::guard([this] { AbreRegistrosPesagem(); });
-    else if (registroEmEdicao() || Q_Principal->updatesPending())
-        // Nothing of the failed step is kept (a write that did not commit included): the record
-        // shows what is stored.
-        station::guard([this] {
-            Q_Principal->cancelUpdates();
-            MostraRegistro();
-        });
+    releRegistro();
+}
+
+// Nothing of a failed step is kept (a write that did not commit included): the record is read
+// back as stored, on the carcass it was on. When it cannot be read back (the server is gone) it is
+// closed, so that nothing is ever written from values that were not read; "&Abrir Pesagem" then
+// resumes from the stored rows.
+void TF_PesagemAbateDetalhe::releRegistro()
+{
+    const QVariant id = Q_Principal->isOpen() && !Q_Principal->isEmpty()
+                            ? Q_Principal->field(QStringLiteral("ID_CARCACA_PESAGEM")).value()
+                            : QVariant();
+    bool naCarcaca = false;
+    try {
+        Q_Principal->cancelUpdates();
+        AbreRegistrosPesagem();
+        naCarcaca = !id.isNull() && Q_Principal->locate(QStringLiteral("ID_CARCACA_PESAGEM"), id);
+    } catch (const std::exception& e) {
+        // Already told by the step's message.
+        qCWarning(lcWeighing).noquote() << "the record could not be read back:" << QString::fromUtf8(e.what());
+        Q_Principal->close();
+    }
+    if (naCarcaca) {
+        MostraRegistro();
+    } else {
+        for (QLineEdit* edit : {DBEdit1, DBEdit2, DBEdit3, DBEdit4})
+            edit->clear();
+    }
+}
+
+// After a stored weight whose after-store steps failed (the server went away right after the
+// commit, say): the weighing goes on with a record ready and, in automatic mode, the focus where
+// the scale's next weight is taken; or, when no record can be made ready, it is closed, and
+// "&Abrir Pesagem" takes it up again. Never open with nothing to take the next weight.
+void TF_PesagemAbateDetalhe::continuaPesagem()
+{
+    if (SpeedButton1->isEnabled())
+        return; // the weighing is not open
+    auto& q = *Q_Principal;
+    auto pronto = [&] {
+        return q.isOpen() && registroEmEdicao() && !q.field(QStringLiteral("ID_CARCACA_PESAGEM")).isNull();
+    };
+    try {
+        if (q.isOpen() && q.state() == db::RecordState::Insert && !pronto())
+            q.cancel(); // a new record whose start failed half-way
+        if (q.isOpen() && !registroEmEdicao())
+            IniciaRegistro();
+    } catch (const std::exception& e) {
+        qCWarning(lcWeighing).noquote() << "no record for the next weight:" << QString::fromUtf8(e.what());
+        if (q.isOpen() && q.state() == db::RecordState::Insert)
+            q.cancel();
+    }
+    if (!pronto()) {
+        qCWarning(lcWeighing) << "the weighing is closed: no record can take the next weight";
+        fechaPesagemAposFalha();
+        return;
+    }
+    if (!Ciclo->automatico())
+        return;
+    const bool segunda = numero(q.field(QStringLiteral("Peso")).oldValue()) > 0 && pesagem != QLatin1String("U");
+    QLineEdit* esperado = segunda ? DBEdit4 : DBEdit2;
+    esperado->setEnabled(true);
+    if (!esperado->hasFocus())
+        esperado->setFocus(Qt::OtherFocusReason);
+}
+
+// The weighing closed after a failure the operator was told of: nothing editable, "&Abrir Pesagem"
+// on. The record is closed without asking the server.
+void TF_PesagemAbateDetalhe::fechaPesagemAposFalha()
+{
+    pausa_leitura = true;
+    for (QLineEdit* edit : {DBEdit1, DBEdit2, DBEdit3, DBEdit4}) {
+        edit->clear();
+        edit->setEnabled(false);
+    }
+    Q_Principal->close();
+    SpeedButton2->setEnabled(false);
+    SpeedButton5->setEnabled(false);
+    SpeedButton1->setEnabled(true);
+    SpeedButton1->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_PesagemAbateDetalhe::B_GravaClick()
@@ -1003,14 +1094,14 @@ void TF_PesagemAbateDetalhe::enfileiraPosGravacao()
     });
 }
 
-void TF_PesagemAbateDetalhe::Q_PrincipalUpdateError(const QString& mensagem)
+void TF_PesagemAbateDetalhe::Q_PrincipalUpdateError(const QString& mensagem, bool mostra)
 {
     // No dialog while the step's transaction holds the lot lock.
     passo_.descarta();
     Q_Principal->cancelUpdates();
     if (parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0)
         SubTotal(1);
-    if (arquivo_balanca.isEmpty()) {
+    if (arquivo_balanca.isEmpty() && mostra) {
         pausa_leitura = true;
         SomErro();
         dialogs::message(mensagem, dialogs::Icon::Error);

@@ -2,14 +2,14 @@
 
 #include "devices/decimal.h"
 #include "devices/parametrizacao_periferico.h"
-#include "weighing/lote_contexto.h"
-#include "weighing/modo_arquivo.h"
-#include "weighing/tcf_pesagemabatedetalhe.h"
 #include "weighing/estorno_pesagem.h"
 #include "weighing/etiquetas_pesagem.h"
 #include "weighing/leitor_cartoes.h"
+#include "weighing/lote_contexto.h"
+#include "weighing/modo_arquivo.h"
 #include "weighing/passo_pesagem.h"
 #include "weighing/romaneio_pesagem.h"
+#include "weighing/tcf_pesagemabatedetalhe.h"
 #include "weighing/totalizacao_lote.h"
 
 #include <QChar>
@@ -164,7 +164,8 @@ public:
     void Q_PrincipalAfterInsert();
     void Q_PrincipalBeforePost();
     void Q_PrincipalAfterPost();
-    void Q_PrincipalUpdateError(const QString& mensagem);
+    // mostra = false: the failure is told by the step that ran the write.
+    void Q_PrincipalUpdateError(const QString& mensagem, bool mostra = true);
     // True (after its warning) when every head of the lot is weighed.
     bool LoteCompleto();
     void RegistraPrimeiroPeso();
@@ -436,7 +437,10 @@ private:
     void fechaLoteNaTela();
     void enfileiraPosGravacao();
     void retomaLeitura();
-    void falhaRegistro(int banda, const QString& mensagem);
+    void falhaRegistro(int banda, const QString& mensagem, bool conexaoPerdida);
+    void releRegistro();
+    void continuaPesagem();
+    void fechaPesagemAposFalha();
     void recarregaParametros();
     // The weight step in progress: its transaction, its stored carcass, what follows it.
     PassoPesagem passo_;

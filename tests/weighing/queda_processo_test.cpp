@@ -13,8 +13,11 @@
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QToolButton>
 
@@ -99,25 +102,101 @@ TEST_P(QuedaNoPassoTest, TheStepIsAllOrNothingAndTheStationResumes)
               0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pontos, QuedaNoPassoTest,
-    ::testing::Values(Queda{"PrimeiraAntesDaGravacao", "pesagem.antes-gravacao:1", 0, false},
-                      Queda{"PrimeiraAntesDoCommit", "pesagem.antes-commit:1", 0, false},
-                      Queda{"PrimeiraDepoisDoCommit", "pesagem.depois-commit:1", 1, false},
-                      Queda{"SegundaAntesDaGravacao", "pesagem.antes-gravacao:2", 1, false},
-                      Queda{"SegundaAntesDoCommit", "pesagem.antes-commit:2", 1, false},
-                      Queda{"SegundaDepoisDoCommit", "pesagem.depois-commit:2", 1, true}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Pontos, QuedaNoPassoTest,
+                         ::testing::Values(Queda{"PrimeiraAntesDaGravacao", "pesagem.antes-gravacao:1", 0, false},
+                                           Queda{"PrimeiraAntesDoCommit", "pesagem.antes-commit:1", 0, false},
+                                           Queda{"PrimeiraDepoisDoCommit", "pesagem.depois-commit:1", 1, false},
+                                           Queda{"SegundaAntesDaGravacao", "pesagem.antes-gravacao:2", 1, false},
+                                           Queda{"SegundaAntesDoCommit", "pesagem.antes-commit:2", 1, false},
+                                           Queda{"SegundaDepoisDoCommit", "pesagem.depois-commit:2", 1, true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
-// The server ends the station's session in the middle of a lot, as a restart does (a fast
-// shutdown ends every session so; an immediate one just closes the socket, which the station
-// sees the same way): the step that finds out fails with one clear message and stores nothing;
-// the weight stays on the screen, and storing it again runs on a new session.
+// The plant's server restarted or stopped under a weighing station: its session ends (a fast
+// shutdown ends every session so; an immediate one just closes the socket, which the station sees
+// the same way) and, while the server is down, no new one is let in.
 class ServidorReiniciadoTest : public WeighingTest
 {
+protected:
+    void SetUp() override
+    {
+        WeighingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        administrador.open(testDb->connectionString());
+        servidor.open(TestDatabase::serverConnectionString());
+        pidAdministrador = administrador.exec(QStringLiteral("SELECT pg_backend_pid()")).value(0, 0);
+    }
+
+    void TearDown() override
+    {
+        station::guard([this] { levanta(); });
+        qInstallMessageHandler(nullptr);
+        QLoggingCategory::setFilterRules(QString());
+        WeighingTest::TearDown();
+    }
+
+public:
+    // The station's session ends; with `fora` the server stays away until levanta().
+    void derruba(bool fora)
+    {
+        if (fora)
+            servidor.exec(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS false").arg(testDb->name()));
+        const db::Result estacoes = servidor.exec(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = $1 "
+                                                                 "AND pid <> $2 AND backend_type = 'client backend'"),
+                                                  {testDb->name(), pidAdministrador});
+        ASSERT_GT(estacoes.rowCount(), 0);
+        for (int i = 0; i < estacoes.rowCount(); ++i)
+            servidor.exec(QStringLiteral("SELECT pg_terminate_backend($1, 5000)"), {estacoes.value(i, 0)});
+    }
+
+protected:
+    void levanta()
+    {
+        servidor.exec(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS true").arg(testDb->name()));
+    }
+
+    QString armazenado(int lote)
+    {
+        return administrador
+            .exec(QStringLiteral("SELECT coalesce(string_agg(format('%s:%s/%s:%s', carcaca1, peso1, carcaca2, peso2), "
+                                 "' ' ORDER BY carcaca1), '') FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1"),
+                  {lote})
+            .value(0, 0)
+            .toString();
+    }
+
+    // The weighing opened in automatic mode, the focus in the first-weight edit.
+    TF_PesagemAbateDetalhe& abreAutomatico(const QString& numeroLote)
+    {
+        TF_PesagemAbateDetalhe& t = showScreen(numeroLote);
+        QApplication::setActiveWindow(&t);
+        t.CheckBox2->setChecked(true);
+        t.SpeedButton1->click();
+        t.DBEdit2->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        return t;
+    }
+
+    // A stable weight taken in automatic mode: into the record, and the focus moves on, which runs
+    // the half's step.
+    static void toma(TF_PesagemAbateDetalhe& t, int banda, double kg)
+    {
+        pesa(t, banda, kg);
+        (banda == 1 ? t.DBEdit4 : t.DBEdit2)->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+    QString mensagens() const { return (dialogsScript->texts() + errors).join(QStringLiteral(" | ")); }
+    int quantasMensagens() const { return int(dialogsScript->texts().size() + errors.size()); }
+
+    db::Database administrador; // reads what is stored, on a session that outlives the outage
+    db::Database servidor;      // the server's side: ends the station's sessions, keeps it out
+    QVariant pidAdministrador;
 };
 
-TEST_F(ServidorReiniciadoTest, TheStepFailsOnceAndTheWeighingGoesOnWhenTheServerIsBack)
+// Between two steps the restart costs nothing: the next statement finds the session gone before it
+// is sent and goes to a new one.
+TEST_F(ServidorReiniciadoTest, ARestartBetweenStepsCostsNoHalfAndNoMessage)
 {
     const int lote = lotId(QStringLiteral("104"));
     TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
@@ -125,56 +204,113 @@ TEST_F(ServidorReiniciadoTest, TheStepFailsOnceAndTheWeighingGoesOnWhenTheServer
     t.RegistraPrimeiroPeso();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 
-    db::Database administrador;
-    administrador.open(testDb->connectionString());
-    const int pid = db->exec(QStringLiteral("SELECT pg_backend_pid()")).value(0, 0).toInt();
-    administrador.exec(QStringLiteral("SELECT pg_terminate_backend($1, 5000)"), {pid});
-
-    pesa(t, 2, 118.0);
-    station::guard([&] { t.RegistraSegundoPeso(); });
-    ASSERT_EQ(errors.size() + dialogsScript->texts().size(), 1)
-        << errors.join(QLatin1Char('\n')).toStdString() << dialogsScript->texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(administrador
-                  .exec(QStringLiteral("SELECT peso2::text FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1"),
-                        {lote})
-                  .value(0, 0),
-              QVariant(QStringLiteral("0.0")));
-
-    EXPECT_TRUE(dialogsScript->texts().value(0).contains(QStringLiteral("foi perdida")))
-        << dialogsScript->texts().value(0).toStdString();
-
-    // The operator opens the weighing again: the half-weighed carcass comes back, and the half
-    // still on the scale is taken and stored, on a new session, once.
-    errors.clear();
-    dialogsScript->clear();
-    ASSERT_TRUE(t.SpeedButton1->isEnabled());
-    station::guard([&] { t.SpeedButton1Click(); });
-    escolheEspecie(t, QStringLiteral("BOI"));
-    ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Edit);
-    EXPECT_EQ(t.Q_Principal->field(QStringLiteral("Peso")).asString(), QStringLiteral("121.5"));
+    ASSERT_NO_FATAL_FAILURE(derruba(false));
     pesa(t, 2, 118.0);
     t.RegistraSegundoPeso();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(quantasMensagens(), 0) << mensagens().toStdString();
     EXPECT_EQ(db->reconnections(), 1);
-    EXPECT_EQ(administrador
-                  .exec(QStringLiteral("SELECT string_agg(format('%s:%s/%s:%s', carcaca1, peso1, carcaca2, peso2), ' ') "
-                                       "FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1"),
-                        {lote})
-                  .value(0, 0),
-              QVariant(QStringLiteral("1:121.5/2:118.0")));
+    EXPECT_EQ(armazenado(lote), QStringLiteral("1:121.5/2:118.0"));
     // And the next bull as usual.
     pesa(t, 1, 130.0);
     t.RegistraPrimeiroPeso();
     pesa(t, 2, 131.0);
     t.RegistraSegundoPeso();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(administrador
-                  .exec(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1 "
-                                       "AND peso2 > 0"),
-                        {lote})
-                  .value(0, 0)
-                  .toInt(),
-              2);
+    EXPECT_EQ(quantasMensagens(), 0) << mensagens().toStdString();
+    EXPECT_EQ(armazenado(lote), QStringLiteral("1:121.5/2:118.0 3:130.0/4:131.0"));
+}
+
+// The server goes down with a carcass half-weighed: the second half fails with one message in the
+// station's words; "&Abrir Pesagem" while it is down says so once more; once it is back, one press
+// resumes the carcass from its stored row, and the second half is stored beside its own first
+// weight, never another carcass's.
+TEST_F(ServidorReiniciadoTest, AHalfWeighedCarcassKeepsItsStoredFirstWeightThroughAnOutage)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abreAutomatico(QStringLiteral("104"));
+    ASSERT_FALSE(t.SpeedButton1->isEnabled()) << mensagens().toStdString();
+    toma(t, 1, 300.0);
+    toma(t, 2, 310.0);
+    toma(t, 1, 309.1);
+    ASSERT_EQ(armazenado(lote), QStringLiteral("1:300.0/2:310.0 3:309.1/4:0.0")) << mensagens().toStdString();
+    ASSERT_EQ(quantasMensagens(), 0) << mensagens().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(derruba(true));
+    toma(t, 2, 313.0);
+    EXPECT_EQ(quantasMensagens(), 1) << mensagens().toStdString();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("foi perdida"))) << mensagens().toStdString();
+    EXPECT_FALSE(mensagens().contains(QStringLiteral("ERROR"))) << mensagens().toStdString();
+    EXPECT_TRUE(t.SpeedButton1->isEnabled());
+
+    dialogsScript->clear();
+    errors.clear();
+    t.SpeedButton1->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quantasMensagens(), 1) << mensagens().toStdString();
+    // The screen's activation after a message puts the focus in the first-weight edit.
+    t.DBEdit2->setEnabled(true);
+    t.DBEdit2->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+
+    levanta();
+    dialogsScript->clear();
+    errors.clear();
+    t.SpeedButton1->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Edit) << mensagens().toStdString();
+    EXPECT_EQ(t.Q_Principal->field(QStringLiteral("Peso")).asString(), QStringLiteral("309.1"));
+    EXPECT_EQ(t.DBEdit2->text(), QStringLiteral("309.1"));
+    EXPECT_EQ(armazenado(lote), QStringLiteral("1:300.0/2:310.0 3:309.1/4:0.0"));
+
+    toma(t, 2, 313.0);
+    EXPECT_EQ(armazenado(lote), QStringLiteral("1:300.0/2:310.0 3:309.1/4:313.0")) << mensagens().toStdString();
+    EXPECT_EQ(quantasMensagens(), 0) << mensagens().toStdString();
+}
+
+ServidorReiniciadoTest* servidorDoPasso = nullptr;
+
+// The server goes away right after a half's commit, before its after-store steps: the half is
+// stored, the operator reads one message, and the weighing goes on by itself: the focus is where the
+// next half is taken, and once the server answers the next half is stored.
+TEST_F(ServidorReiniciadoTest, ARestartAtTheTakeLeavesTheStationWeighing)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abreAutomatico(QStringLiteral("104"));
+    ASSERT_FALSE(t.SpeedButton1->isEnabled()) << mensagens().toStdString();
+
+    // The step logs its commit: the server goes at that moment.
+    servidorDoPasso = this;
+    QLoggingCategory::setFilterRules(QStringLiteral("station.weighing.step.debug=true"));
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext& contexto, const QString& texto) {
+        if (servidorDoPasso && qstrcmp(contexto.category, "station.weighing.step") == 0 &&
+            texto.startsWith(QLatin1String("stored in"))) {
+            ServidorReiniciadoTest* teste = servidorDoPasso;
+            servidorDoPasso = nullptr;
+            teste->derruba(true);
+        }
+    });
+    toma(t, 1, 121.5);
+    qInstallMessageHandler(nullptr);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_EQ(servidorDoPasso, nullptr) << "the step never committed";
+    EXPECT_EQ(armazenado(lote), QStringLiteral("1:121.5/2:0.0"));
+    // The first after-store step that needed the server said it (the error dialog words it as a lost
+    // connection); the others that failed the same way were only logged.
+    EXPECT_EQ(quantasMensagens(), 1) << mensagens().toStdString();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("08006"))) << mensagens().toStdString();
+
+    // Weighing on: the record on the stored carcass, the focus where the second half is taken.
+    ASSERT_FALSE(t.SpeedButton1->isEnabled());
+    ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Edit);
+    EXPECT_TRUE(t.DBEdit4->hasFocus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                       : QStringLiteral("none"))
+                                              .toStdString();
+
+    levanta();
+    dialogsScript->clear();
+    errors.clear();
+    toma(t, 2, 118.0);
+    EXPECT_EQ(armazenado(lote), QStringLiteral("1:121.5/2:118.0")) << mensagens().toStdString();
+    EXPECT_EQ(quantasMensagens(), 0) << mensagens().toStdString();
 }
 
 // The fixture's weighing helpers, for the station below that has no fixture of its own.

@@ -135,7 +135,8 @@ TEST_F(WeighingScaleTest, StableWeightAboveTheMinimumLandsInPeso)
     ASSERT_EQ(tela.ssClientBalanca->state(), QAbstractSocket::ConnectedState);
     ASSERT_TRUE(tela.CheckBox2->isChecked());
     QApplication::setActiveWindow(&tela);
-    tela.Q_Principal->edit();
+    // A new carcass: a stored one's first weight is never taken again.
+    tela.Q_Principal->append();
     tela.DBEdit2->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
     ASSERT_TRUE(tela.DBEdit2->hasFocus());
