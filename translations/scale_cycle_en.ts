@@ -16,4 +16,11 @@
         <translation>Weight out of range: %1 - %2</translation>
     </message>
 </context>
+<context>
+    <name>PainelPeso</name>
+    <message>
+        <source>Nenhuma leitura chega da balança: verifique o indicador e o cabo.</source>
+        <translation>No reading arrives from the scale: check the indicator and its cable.</translation>
+    </message>
+</context>
 </TS>

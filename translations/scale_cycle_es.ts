@@ -16,4 +16,11 @@
         <translation>Peso fuera del intervalo: %1 - %2</translation>
     </message>
 </context>
+<context>
+    <name>PainelPeso</name>
+    <message>
+        <source>Nenhuma leitura chega da balança: verifique o indicador e o cabo.</source>
+        <translation>Ninguna lectura llega de la balanza: verifique el indicador y el cable.</translation>
+    </message>
+</context>
 </TS>

@@ -110,10 +110,8 @@ QString FormataTara(const Decimal& tara)
 
 std::optional<Decimal> NormalizaPeso(const Decimal& peso)
 {
-    static const Decimal mil = Decimal::fromInt(1000);
-    static const Decimal menosMil = Decimal::fromInt(-1000);
-    if (peso >= mil || peso <= menosMil)
-        return std::nullopt;
+    // Exact, at four decimals: never through a formatted text, whose thousands separator would not
+    // read back (a net weight of 1000 kg or more is as good as any other).
     return station::round(peso, 4);
 }
 
@@ -547,12 +545,7 @@ Decimal CicloPesagem::normaliza(const Decimal& liquido)
 {
     if (const auto n = NormalizaPeso(liquido))
         return *n;
-    // The text the record's field would have been given, with its thousands separator.
-    const qint64 t = decimos(liquido);
-    const QString inteiro = QLocale(QLocale::English).toString(qAbs(t) / 10);
-    const QString textoPeso =
-        (t < 0 ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char('.') + QString::number(qAbs(t) % 10);
-    throw db::Error(tr("'%1' não é um valor de ponto flutuante válido").arg(textoPeso));
+    throw db::Error(tr("'%1' não é um valor de ponto flutuante válido").arg(QString::fromLatin1(liquido.toText())));
 }
 
 void CicloPesagem::mostraPainel(const Decimal& bruto, const Decimal& liquido)

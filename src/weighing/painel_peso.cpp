@@ -1,8 +1,12 @@
 #include "weighing/painel_peso.h"
 
+#include "devices/device_link.h"
+
 #include <QLabel>
 #include <QPalette>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -19,22 +23,66 @@ void pinta(QWidget* w, const QColor& cor)
 } // namespace
 
 PainelPeso::PainelPeso(CicloPesagem& ciclo, const Controles& controles, QObject* parent)
-    : QObject(parent), m_c(controles)
+    : QObject(parent), m_c(controles), m_silencio(new QTimer(this))
 {
+    m_silencio->setSingleShot(true);
     connect(&ciclo, &CicloPesagem::painelAtualizado, this, &PainelPeso::mostra);
     connect(&ciclo, &CicloPesagem::estadoAtualizado, this, &PainelPeso::colore);
     connect(&ciclo, &CicloPesagem::conexaoPerdida, this, [this](const QString& mensagem) {
-        if (!m_c.conexao)
-            return;
-        m_c.conexao->setText(mensagem);
-        m_c.conexao->show();
+        m_silencio->stop();
+        m_avisoSilencio = false;
+        avisa(mensagem);
     });
     connect(&ciclo, &CicloPesagem::conexaoRestabelecida, this, [this] {
-        if (!m_c.conexao)
-            return;
-        m_c.conexao->clear();
-        m_c.conexao->hide();
+        m_avisoSilencio = false;
+        limpaAviso();
     });
+    // An open link that brings nothing looks like an empty scale: the panel says so, once, until
+    // the next bytes come.
+    station::DeviceLink* link = ciclo.link();
+    auto arma = [this, &ciclo] { m_silencio->start(std::max(ciclo.limiteLeituraMs(), 1)); };
+    connect(link, &station::DeviceLink::stateChanged, this, [this, arma](station::LinkState estado) {
+        if (estado == station::LinkState::Open) {
+            arma();
+        } else {
+            m_silencio->stop();
+            if (m_avisoSilencio) {
+                m_avisoSilencio = false;
+                limpaAviso();
+            }
+        }
+    });
+    connect(link, &station::DeviceLink::received, this, [this, arma] {
+        arma();
+        if (m_avisoSilencio) {
+            m_avisoSilencio = false;
+            limpaAviso();
+        }
+    });
+    connect(m_silencio, &QTimer::timeout, this, [this, link] {
+        if (!link->isOpen() || m_avisoSilencio)
+            return;
+        m_avisoSilencio = true;
+        avisa(tr("Nenhuma leitura chega da balança: verifique o indicador e o cabo."));
+    });
+    if (link->isOpen())
+        arma();
+}
+
+void PainelPeso::avisa(const QString& mensagem)
+{
+    if (!m_c.conexao)
+        return;
+    m_c.conexao->setText(mensagem);
+    m_c.conexao->show();
+}
+
+void PainelPeso::limpaAviso()
+{
+    if (!m_c.conexao)
+        return;
+    m_c.conexao->clear();
+    m_c.conexao->hide();
 }
 
 void PainelPeso::mostra(const QString& bruto, const QString& tara, const QString& liquido)

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -90,6 +91,45 @@ TEST(CycleLink, AFrameCutByAReconnectionIsNeverJoinedToTheNextConnection)
         << "the scale sent no stable weight: " << painel.estaveis.join(' ').toStdString();
     EXPECT_EQ(painel.brutos.last(), QStringLiteral("0118.0"));
     EXPECT_EQ(f.escritas, 0);
+}
+
+// An open link that brings nothing (the converter answers, the indicator behind it is dead) is told
+// on the panel once the reading limit has passed, instead of looking like an empty scale; the next
+// bytes clear it.
+TEST(CycleLink, AnOpenLinkThatBringsNothingIsToldOnThePanel)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QList<QPointer<QTcpSocket>> conexoes;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = server.nextPendingConnection())
+            conexoes << s;
+    });
+
+    CycleFixture f;
+    QLabel aviso;
+    aviso.hide();
+    PainelPeso painel(f.ciclo, {nullptr, nullptr, nullptr, nullptr, &aviso});
+    f.ciclo.setLimiteLeituraMs(300);
+    f.ciclo.ConfiguraBalanca(parametroTcp(server.serverPort()), {});
+    f.ciclo.ConectaDispositivos();
+    ASSERT_TRUE(runUntil([&] { return !conexoes.isEmpty() && f.ciclo.link()->isOpen(); }, 5000));
+    EXPECT_TRUE(aviso.isHidden()) << "told before the limit passed";
+
+    ASSERT_TRUE(runUntil([&] { return !aviso.isHidden(); }, 5000));
+    EXPECT_TRUE(aviso.text().startsWith(QStringLiteral("Nenhuma leitura chega da balança")))
+        << aviso.text().toStdString();
+
+    conexoes[0]->write(quadroTcp(0, true));
+    conexoes[0]->flush();
+    ASSERT_TRUE(runUntil([&] { return aviso.isHidden(); }, 5000));
+    // Frames that keep coming keep it away.
+    for (int i = 0; i < 6; ++i) {
+        conexoes[0]->write(quadroTcp(0, true));
+        conexoes[0]->flush();
+        runUntil([] { return false; }, 100);
+    }
+    EXPECT_TRUE(aviso.isHidden());
 }
 
 TEST(CycleLink, AFrameCutByAPauseIsNeverJoinedToWhatFollowsIt)

@@ -22,7 +22,8 @@ TEST(PanelText, WeightsAndTare)
     }
     EXPECT_EQ(NormalizaPeso(dec("245.12345")), dec("245.1235"));
     EXPECT_EQ(NormalizaPeso(dec("999.99994")), dec("999.9999"));
-    EXPECT_FALSE(NormalizaPeso(dec("1000")));
+    EXPECT_EQ(NormalizaPeso(dec("1000")), dec("1000"));
+    EXPECT_EQ(NormalizaPeso(dec("1234.5")), dec("1234.5"));
 }
 
 TEST(Cycle, FocusWorksOnTheOffscreenPlatform)
@@ -293,24 +294,25 @@ TEST(Cycle, LogKeepsChangedTextsWithTheirTime)
     EXPECT_TRUE(f.ciclo.stringbalancaLog.isEmpty());
 }
 
-// A net weight of 1000 kg or more cannot go into the record: the error shows once while it lasts.
-TEST(Cycle, NormaliseErrorShowsOnceWhileTheConditionLasts)
+// A net weight of 1000 kg and more is taken as read, like any other: no error, no text round trip.
+TEST(Cycle, WeightsOfAThousandKilogramsAndMoreAreTakenExactly)
 {
-    ScriptedDialogs dialogs;
-    CycleFixture f;
-    for (int i = 0; i < 4; ++i)
-        f.le(10000, true);
-    ASSERT_EQ(dialogs.texts().size(), 1);
-    EXPECT_EQ(dialogs.texts()[0],
-              QString::fromUtf8("Erro na Rotina de Pesagem Genérica. Erro:'1,000.0' não é um valor de "
-                                "ponto flutuante válido"));
-    EXPECT_EQ(f.escritas, 0);
-    EXPECT_EQ(f.Label8->text(), QStringLiteral("1000.0")) << "the panel still shows what the scale measured";
-
-    f.le(0, true);
-    f.le(0, true);
-    f.le(10005, true);
-    EXPECT_EQ(dialogs.texts().size(), 2) << "the condition came back";
+    struct Caso
+    {
+        qint64 decimos;
+        const char* painel;
+        const char* gravado;
+    } casos[] = {{10000, "1000.0", "1000.0"}, {12345, "1234.5", "1234.5"}};
+    for (const Caso& c : casos) {
+        ScriptedDialogs dialogs;
+        CycleFixture f;
+        f.le(c.decimos, true);
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(f.Label8->text(), QLatin1String(c.painel));
+        EXPECT_EQ(f.escritas, 1) << c.painel;
+        EXPECT_EQ(f.Peso, dec(c.gravado));
+        EXPECT_TRUE(f.ciclo.leu_peso1);
+    }
 }
 
 // A text that arrives while one is handled (the focus move runs the registration, which may show a
