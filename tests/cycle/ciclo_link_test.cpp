@@ -177,11 +177,13 @@ TEST(CycleLink, AFrameCutByAClosedSerialLineIsNeverJoinedToTheReopenedOne)
     f.ciclo.ConectaDispositivos();
     ASSERT_TRUE(f.ciclo.link()->isOpen());
     sim.reset();
-    ASSERT_TRUE(runUntil([&] { return f.ciclo.link()->state() == station::LinkState::Lost; }, 5000));
+    // Waits end on the events themselves; the bounds only stop a run that would never get there, so
+    // a loaded machine (the reopening retries on a timer) takes longer without failing.
+    ASSERT_TRUE(runUntil([&] { return f.ciclo.link()->state() == station::LinkState::Lost; }, 60000));
     sim = std::make_unique<ScaleSim>(QStringList{QStringLiteral("--pty"), QStringLiteral("--link"), porta,
                                                  QStringLiteral("--script"), resto, QStringLiteral("--loop"),
                                                  QStringLiteral("--no-crlf")});
-    ASSERT_TRUE(runUntil([&] { return painel.brutos.size() >= 3; }, 5000)) << painel.brutos.join(' ').toStdString();
+    ASSERT_TRUE(runUntil([&] { return painel.brutos.size() >= 3; }, 60000)) << painel.brutos.join(' ').toStdString();
     EXPECT_FALSE(painel.brutos.contains(QStringLiteral("0128.0"))) << painel.brutos.join(' ').toStdString();
     EXPECT_TRUE(painel.brutos.contains(QStringLiteral("0118.0")));
 }
