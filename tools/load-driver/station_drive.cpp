@@ -8,7 +8,8 @@
 //                                      [--timeout SECONDS] [--conn CONNINFO]
 //
 // Output lines: "OPEN <ms>" when the weighing is open, "STEP <microseconds>" per stored step,
-// "MESSAGE <text>", then "DONE <stored>" or "TIMEOUT <stored>".
+// "MESSAGE <text>", "REOPEN <ms>" when the weighing had closed after a failure and "Abrir Pesagem"
+// is pressed again, then "DONE <stored>" or "TIMEOUT <stored>".
 #include "pesagemabate.h"
 
 #include <QAbstractButton>
@@ -113,6 +114,9 @@ int armazenadas(PGconn* conn, const QString& lote, const QByteArray& estacao)
                                2, nullptr, valores, nullptr, nullptr, 0);
     const int n = PQresultStatus(r) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(r, 0, 0)) : -1;
     PQclear(r);
+    // The server went away (a restart, an outage): asked again on a new session next time.
+    if (n < 0 && PQstatus(conn) == CONNECTION_BAD)
+        PQreset(conn);
     return n;
 }
 
@@ -212,8 +216,13 @@ int main(int argc, char** argv)
                 QApplication::setActiveWindow(t);
                 if (abre)
                     abre->click();
-                if (auto* edit = t->findChild<QLineEdit*>(QStringLiteral("DBEdit2")))
-                    edit->setFocus(Qt::OtherFocusReason);
+                // Into the first-weight edit, unless the station put the focus in a weight edit
+                // itself (a half-weighed carcass resumed at its second weight).
+                auto* peso1 = t->findChild<QLineEdit*>(QStringLiteral("DBEdit2"));
+                auto* peso2 = t->findChild<QLineEdit*>(QStringLiteral("DBEdit4"));
+                QWidget* foco = QApplication::focusWidget();
+                if (peso1 && foco != peso1 && foco != peso2)
+                    peso1->setFocus(Qt::OtherFocusReason);
             }
             break;
         case Fase::Pesando:
@@ -231,7 +240,20 @@ int main(int argc, char** argv)
                     linha(QStringLiteral("FOCUS ") + agora + QLatin1Char(' ') + visiveis.join(QLatin1Char(',')));
                 anterior = agora;
             }
-            feitas = armazenadas(contagem, lote, estacao);
+            {
+                const int agora = armazenadas(contagem, lote, estacao);
+                if (agora >= 0)
+                    feitas = agora;
+                // The weighing closed after a failure: the operator opens it again, once the
+                // server answers (pressing while it is down only brings the message back).
+                QWidget* t = janela("F_PesagemAbateDetalhe");
+                auto* abre = t ? t->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1")) : nullptr;
+                if (abre && abre->isEnabled() && agora >= 0) {
+                    linha(QStringLiteral("REOPEN %1 ms").arg(relogio.elapsed()));
+                    fase = Fase::Detalhe;
+                    break;
+                }
+            }
             esgotado = relogio.elapsed() > limiteMs;
             if (feitas >= cabecas || esgotado) {
                 fase = Fase::Fim;
