@@ -130,7 +130,7 @@ int main(int argc, char** argv)
                                .value(0, 0)
                                .toInt();
         const int porLote = qEnvironmentVariableIntValue("SOAK_LOT") > 0 ? qEnvironmentVariableIntValue("SOAK_LOT") : 250;
-        database.exec(QStringLiteral("UPDATE vegra_pec.registro_abate SET id_carcaca_pesagem = NULL "
+        database.execScript(QStringLiteral("UPDATE vegra_pec.registro_abate SET id_carcaca_pesagem = NULL "
                                      "WHERE id_lote_abate = $1; DELETE FROM vegra_pec.carcaca_pesagem "
                                      "WHERE id_lote_abate = $1")
                           .replace(QLatin1String("$1"), QString::number(idLote)));
@@ -146,7 +146,7 @@ int main(int argc, char** argv)
                                          .arg(lote))
                                .value(0, 0)
                                .toLongLong();
-            escritorio.exec(QStringLiteral("UPDATE vegra_pec.registro_abate SET id_carcaca_pesagem = NULL "
+            escritorio.execScript(QStringLiteral("UPDATE vegra_pec.registro_abate SET id_carcaca_pesagem = NULL "
                                            "WHERE id_lote_abate = %1; DELETE FROM vegra_pec.carcaca_pesagem "
                                            "WHERE id_lote_abate = %1")
                                 .arg(lote));

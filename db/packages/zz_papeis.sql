@@ -32,3 +32,7 @@ REVOKE ALL ON vegra.vegra_session_dados, vegra.clausula_in_dados, vegra_fis.inco
     FROM vegra_user;
 -- Rights are read by the station, kept by the plant's administrators.
 REVOKE INSERT, UPDATE, DELETE ON vegra.restricao_usuario, vegra.usuario_empresa FROM vegra_user;
+-- Label layouts hold SQL that stations run: kept by the plant's administrators, never rewritten
+-- from a station's session. Their use date goes through pkg_layout_exp.setar_data_utilizacao.
+REVOKE INSERT, UPDATE, DELETE ON vegra_ven.layout_exp, vegra_ven.layout_exp_registro, vegra_ven.layout_exp_campo
+    FROM vegra_user;

@@ -583,27 +583,46 @@ Result Database::exec(const ParsedSql& sql, const std::vector<QVariant>& params)
     const QByteArray text = sql.text.toUtf8();
     ++traffic_.statements;
     ++traffic_.roundTrips;
-    PGresult* res;
-    if (params.empty()) {
-        // Without parameters several statements may be sent at once (schema scripts, fixtures).
-        res = PQexec(conn_, text.constData());
-    } else {
-        std::vector<BoundValue> bound;
-        bound.reserve(params.size());
-        for (const QVariant& v : params)
-            bound.push_back(bindValue(v));
-        std::vector<Oid> types;
-        std::vector<const char*> values;
-        std::vector<int> lengths, formats;
-        for (const BoundValue& b : bound) {
-            types.push_back(b.type);
-            values.push_back(b.null ? nullptr : b.data.constData());
-            lengths.push_back(int(b.data.size()));
-            formats.push_back(b.binary ? 1 : 0);
-        }
-        res = PQexecParams(conn_, text.constData(), int(bound.size()), types.data(), values.data(), lengths.data(),
-                           formats.data(), 0);
+    std::vector<BoundValue> bound;
+    bound.reserve(params.size());
+    for (const QVariant& v : params)
+        bound.push_back(bindValue(v));
+    std::vector<Oid> types;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+    for (const BoundValue& b : bound) {
+        types.push_back(b.type);
+        values.push_back(b.null ? nullptr : b.data.constData());
+        lengths.push_back(int(b.data.size()));
+        formats.push_back(b.binary ? 1 : 0);
     }
+    // Always the extended protocol, parameters or not: the server takes exactly one statement, so
+    // a text that carries more (a stored layout's SQL ending its wrapper, say) fails instead of
+    // running them. Scripts of several statements go through execScript().
+    PGresult* res = PQexecParams(conn_, text.constData(), int(bound.size()), types.data(), values.data(),
+                                 lengths.data(), formats.data(), 0);
+    return finish(res, sql.text);
+}
+
+Result Database::execScript(const QString& script)
+{
+    requireConnection();
+    if (!transactionOpen_)
+        noteSessionEnd();
+    if (PQstatus(conn_) == CONNECTION_BAD) {
+        if (transactionOpen_)
+            throw connectionLost(conn_, script);
+        reconnect(script);
+    }
+    keepIsoDates();
+    ++traffic_.statements;
+    ++traffic_.roundTrips;
+    return finish(PQexec(conn_, script.toUtf8().constData()), script);
+}
+
+Result Database::finish(PGresult* res, const QString& statement)
+{
+    const QString& sqlText = statement;
     Result result(res);
     noteTransactionStatus();
     const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
@@ -615,14 +634,14 @@ Result Database::exec(const ParsedSql& sql, const std::vector<QVariant>& params)
     if (!state)
         noteSessionEnd();
     if (PQstatus(conn_) == CONNECTION_BAD || (!state && PQsocket(conn_) < 0))
-        throw connectionLost(conn_, sql.text);
+        throw connectionLost(conn_, sqlText);
     const QString primary = res && PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY)
                                 ? fromPg(PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY))
                                 : fromPg(PQerrorMessage(conn_));
     DatabaseError error(state ? QString::fromLatin1(state) : QStringLiteral("XX000"), primary,
                         res ? fromPg(PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL)) : QString(),
-                        res ? fromPg(PQresultErrorField(res, PG_DIAG_MESSAGE_HINT)) : QString(), sql.text);
-    qCDebug(lcDb).noquote() << "failed:" << error.sqlState() << error.primary() << "in:" << sql.text;
+                        res ? fromPg(PQresultErrorField(res, PG_DIAG_MESSAGE_HINT)) : QString(), sqlText);
+    qCDebug(lcDb).noquote() << "failed:" << error.sqlState() << error.primary() << "in:" << sqlText;
     throw error;
 }
 
@@ -665,11 +684,15 @@ void Database::rememberSession()
 {
     // The plant's own session settings (custom settings are not listed by pg_settings).
     const Result r = exec(QStringLiteral("SELECT CASE WHEN current_user <> session_user THEN current_user::text END, "
-                                         "current_setting('vegra.empresa', true)"));
+                                         "current_setting('vegra.empresa', true), current_setting('DateStyle')"));
     sessionRole_ = r.value(0, 0).toString();
     sessionSettings_.clear();
     if (!r.value(0, 1).toString().isEmpty())
         sessionSettings_.emplace_back(QStringLiteral("vegra.empresa"), r.value(0, 1).toString());
+    // The order in which typed dates are read (day first, for the plant's operators): a new
+    // session would read them month first.
+    if (!r.value(0, 2).toString().isEmpty())
+        sessionSettings_.emplace_back(QStringLiteral("DateStyle"), r.value(0, 2).toString());
 }
 
 // The server came back (or another one answers at the address): a new session, made the old

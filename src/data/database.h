@@ -94,6 +94,9 @@ public:
     // Runs one statement with bound parameters ($1.. or :name), returns its result.
     Result exec(const QString& sql, const std::vector<QVariant>& params = {});
     Result exec(const ParsedSql& sql, const std::vector<QVariant>& params);
+    // A script of several statements sent at once (schema files, test fixtures): the station's own
+    // texts only, never one read from the database or typed. Returns the last statement's result.
+    Result execScript(const QString& script);
 
     // Closes every query open on this connection.
     void closeDataSets();
@@ -123,6 +126,7 @@ private:
     void reconnect(const QString& statement);
     void noteTransactionStatus();
     void noteSessionEnd();
+    Result finish(PGresult* res, const QString& statement);
 
     PGconn* conn_ = nullptr;
     bool owned_ = false;

@@ -303,6 +303,7 @@ TEST_F(DbTest, ALostConnectionIsMadeAgainBetweenTransactionsOnly)
     estacao.afterConnect = [&](db::Database& d) {
         d.exec(QStringLiteral("SET ROLE ") + papel);
         d.exec("SELECT set_config('vegra.empresa', '3', false)");
+        d.exec("SELECT set_config('DateStyle', 'ISO, DMY', false)");
     };
     estacao.open(testDb->connectionString());
     auto derruba = [&] {
@@ -314,6 +315,9 @@ TEST_F(DbTest, ALostConnectionIsMadeAgainBetweenTransactionsOnly)
     EXPECT_EQ(estacao.exec("SELECT current_user::text, current_setting('vegra.empresa')").value(0, 1),
               QVariant(QStringLiteral("3")));
     EXPECT_EQ(estacao.exec("SELECT current_user::text").value(0, 0), QVariant(papel));
+    // Dates typed day first are still read so.
+    EXPECT_EQ(estacao.exec("SELECT to_char('03/04/2026'::date, 'YYYY-MM-DD')").value(0, 0),
+              QVariant(QStringLiteral("2026-04-03")));
     EXPECT_EQ(estacao.reconnections(), 1);
 
     {
@@ -328,6 +332,26 @@ TEST_F(DbTest, ALostConnectionIsMadeAgainBetweenTransactionsOnly)
     EXPECT_EQ(scalar("SELECT string_agg(x::text, ',') FROM registro"), QVariant(QStringLiteral("4")));
     estacao.close();
     sql(QStringLiteral("DROP TABLE registro; DROP ROLE %1").arg(papel));
+}
+
+// A statement's text is one statement, with parameters or without: a stored text that closes the
+// read-only wrapper put around it and goes on (as a label layout's SQL could) fails and writes
+// nothing. Scripts of several statements are sent on purpose, through execScript.
+TEST_F(DbTest, AStatementTextNeverRunsASecondStatement)
+{
+    sql("CREATE TABLE alvo (x int)");
+    const QString layout =
+        QStringLiteral("SELECT 1 AS a) T; COMMIT; INSERT INTO alvo VALUES (1); SELECT * FROM (SELECT 1");
+    {
+        db::TransactionGuard leitura(*db);
+        db->exec(QStringLiteral("SET LOCAL transaction_read_only = on"));
+        EXPECT_THROW(db->exec(QStringLiteral("SELECT * FROM (") + layout + QStringLiteral("\n) T")), db::DatabaseError);
+    }
+    EXPECT_THROW(db->exec("INSERT INTO alvo VALUES (1); INSERT INTO alvo VALUES (2)"), db::DatabaseError);
+    EXPECT_EQ(scalar("SELECT count(*) FROM alvo").toInt(), 0);
+
+    db->execScript("INSERT INTO alvo VALUES (3); INSERT INTO alvo VALUES (4)");
+    EXPECT_EQ(scalar("SELECT count(*) FROM alvo").toInt(), 2);
 }
 
 TEST_F(DbTest, TransactionStatusFollowsTheConnection)

@@ -283,7 +283,7 @@ TEST_F(GlobalsTest, UsuarioPossuiPapelOfTheLoggedInUser)
         QString names;
         ~DropRoles()
         {
-            db.exec("RESET ROLE; RESET SESSION AUTHORIZATION");
+            db.execScript("RESET ROLE; RESET SESSION AUTHORIZATION");
             db.exec(QStringLiteral("DROP ROLE ") + names);
         }
     } dropRoles{*db, QStringList{user, role, other}.join(", ")};

@@ -63,12 +63,9 @@ TEST_F(PackagesTest, MensagemErroForLocksTimeOutsAndLostConnections)
          "O registro está em uso por outro usuário. Aguarde um instante e tente novamente."},
         {"ERROR:  57014: canceling statement due to statement timeout",
          "O tempo de espera pelo banco de dados se esgotou. Tente novamente."},
-        {"FATAL:  57P01: terminating connection due to administrator command",
-         kPerdida},
-        {"ERROR:  08006: server closed the connection unexpectedly",
-         kPerdida},
-        {"server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally",
-         kPerdida},
+        {"FATAL:  57P01: terminating connection due to administrator command", kPerdida},
+        {"ERROR:  08006: server closed the connection unexpectedly", kPerdida},
+        {"server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally", kPerdida},
         {"Sequence vegra_pec.sq_x não existe!", "Sequence vegra_pec.sq_x não existe!"},
         {"ERROR:  XX000: algo\nDETAIL:  detalhe técnico", "algo"},
         {"", ""},
@@ -110,9 +107,9 @@ TEST_F(PackagesTest, RestrictionsAndCompanyRightsOfTheLoggedInUser)
         ~DropRole()
         {
             db.exec("RESET SESSION AUTHORIZATION");
-            db.exec(QStringLiteral("DELETE FROM vegra.restricao_usuario; DELETE FROM vegra.usuario_empresa;"
-                                   " DROP ROLE %1")
-                        .arg(role));
+            db.execScript(QStringLiteral("DELETE FROM vegra.restricao_usuario; DELETE FROM vegra.usuario_empresa;"
+                                         " DROP ROLE %1")
+                              .arg(role));
         }
     } dropRole{*db, user};
     sql(QStringLiteral("INSERT INTO vegra.restricao_usuario (usuario, no_insert, no_update, no_delete)"
@@ -131,6 +128,22 @@ TEST_F(PackagesTest, RestrictionsAndCompanyRightsOfTheLoggedInUser)
     sql(QStringLiteral("INSERT INTO vegra.usuario_empresa (usuario, codigo_empresa) VALUES ('%1', NULL)").arg(user));
     sql(QStringLiteral("SET SESSION AUTHORIZATION %1").arg(user));
     EXPECT_EQ(flags(), QStringLiteral("10111"));
+}
+
+// A label layout's SQL runs on every station that prints it: a station's role may stamp its use,
+// never rewrite it.
+TEST_F(PackagesTest, AStationMayStampALayoutsUseButNeverRewriteIt)
+{
+    sql("INSERT INTO vegra_ven.layout_exp (id_layout_exp, descricao, sql) VALUES (7, 'Carcaça', 'SELECT 1 AS a')");
+    sql("SET ROLE vegra_user");
+    EXPECT_THROW(db->exec("UPDATE vegra_ven.layout_exp SET sql = 'SELECT 2 AS a' WHERE id_layout_exp = 7"),
+                 db::DatabaseError);
+    EXPECT_THROW(db->exec("DELETE FROM vegra_ven.layout_exp_campo"), db::DatabaseError);
+    db->exec("SELECT pkg_layout_exp.setar_data_utilizacao(7)");
+    sql("RESET ROLE");
+    EXPECT_EQ(scalar("SELECT sql FROM vegra_ven.layout_exp WHERE id_layout_exp = 7").toString(),
+              QStringLiteral("SELECT 1 AS a"));
+    EXPECT_FALSE(scalar("SELECT data_ultima_utilizacao FROM vegra_ven.layout_exp WHERE id_layout_exp = 7").isNull());
 }
 
 TEST_F(PackagesTest, SoNumeroAndNationalSettings)

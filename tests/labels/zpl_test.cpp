@@ -19,7 +19,7 @@ protected:
         // Every use-date stamp, in order.
         sql(QStringLiteral("CREATE TABLE carimbos (n serial, id integer);"
                            "CREATE FUNCTION conta_carimbo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                           "INSERT INTO carimbos (id) VALUES (NEW.id_layout_exp); RETURN NEW; END $$;"
+                           "INSERT INTO public.carimbos (id) VALUES (NEW.id_layout_exp); RETURN NEW; END $$;"
                            "CREATE TRIGGER carimbo AFTER UPDATE OF data_ultima_utilizacao ON vegra_ven.layout_exp "
                            "FOR EACH ROW EXECUTE FUNCTION conta_carimbo()"));
     }

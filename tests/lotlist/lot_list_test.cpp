@@ -294,7 +294,7 @@ CREATE TRIGGER recusa BEFORE UPDATE OF data_encerramento ON vegra_pec.lote_abate
 void registraIntegracao(db::Database& db, ServicoStub& stub)
 {
     stub.respostaPadrao({200, R"({"result":1,"status":"ok"})"});
-    db.exec(QStringLiteral(
+    db.execScript(QStringLiteral(
         "UPDATE vegra_pcp.linha_producao SET utiliza_integ_api_korbanel = 1; "
         "UPDATE vegra_pec.ordem_compra_gado SET id_ordem_compra_integracao = id_ordem_compra_gado + 70000"));
     db.exec(QStringLiteral("INSERT INTO vegra_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) "

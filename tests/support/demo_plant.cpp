@@ -14,6 +14,6 @@ void loadDemoPlant(db::Database& database)
     for (const QString& name : files) {
         QFile file(demo.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        database.exec(QString::fromUtf8(file.readAll()));
+        database.execScript(QString::fromUtf8(file.readAll()));
     }
 }

@@ -95,7 +95,7 @@ void DbTest::TearDown()
 
 void DbTest::sql(const QString& text)
 {
-    db->exec(text);
+    db->execScript(text);
 }
 
 QVariant DbTest::scalar(const QString& text, const std::vector<QVariant>& params)

@@ -427,7 +427,7 @@ TEST_F(RegistroCarcacaTest, AStepInsideTheHostsTransactionNeverEndsIt)
     TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     // The host calls in with a transaction of its own open, holding work of its own.
     Data_Base().startTransaction();
-    Data_Base().exec(
+    Data_Base().execScript(
         QStringLiteral("CREATE TABLE trabalho_do_host (x integer); INSERT INTO trabalho_do_host VALUES (1)"));
 
     pesa(t, 1, 120.5);
