@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
-
 #include <cstdio>
 #include <dlfcn.h>
 #include <libpq-fe.h>
@@ -107,11 +106,12 @@ int armazenadas(PGconn* conn, const QString& lote, const QByteArray& estacao)
 {
     const QByteArray l = lote.toUtf8();
     const char* valores[] = {l.constData(), estacao.constData()};
-    PGresult* r = PQexecParams(conn,
-                               "SELECT count(*) FROM vegra_pec.carcaca_pesagem c JOIN vegra_pec.lote_abate l "
-                               "ON l.id_lote_abate = c.id_lote_abate WHERE l.numero_lote = $1 AND l.data = current_date "
-                               "AND c.nome_terminal = $2 AND c.peso1 > 0 AND c.peso2 > 0",
-                               2, nullptr, valores, nullptr, nullptr, 0);
+    PGresult* r =
+        PQexecParams(conn,
+                     "SELECT count(*) FROM vegra_pec.carcaca_pesagem c JOIN vegra_pec.lote_abate l "
+                     "ON l.id_lote_abate = c.id_lote_abate WHERE l.numero_lote = $1 AND l.data = current_date "
+                     "AND c.nome_terminal = $2 AND c.peso1 > 0 AND c.peso2 > 0",
+                     2, nullptr, valores, nullptr, nullptr, 0);
     const int n = PQresultStatus(r) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(r, 0, 0)) : -1;
     PQclear(r);
     // The server went away (a restart, an outage): asked again on a new session next time.
@@ -129,8 +129,8 @@ int main(int argc, char** argv)
     cli.setApplicationDescription(QStringLiteral("One weighing station, driven for load runs."));
     cli.addHelpOption();
     cli.addOption({QStringLiteral("lot"), QStringLiteral("Lot number of today to weigh."), QStringLiteral("N")});
-    cli.addOption({QStringLiteral("heads"), QStringLiteral("Carcasses to store."), QStringLiteral("N"),
-                   QStringLiteral("10")});
+    cli.addOption(
+        {QStringLiteral("heads"), QStringLiteral("Carcasses to store."), QStringLiteral("N"), QStringLiteral("10")});
     cli.addOption({QStringLiteral("species"), QStringLiteral("Species to weigh."), QStringLiteral("NAME"),
                    QStringLiteral("BOI")});
     cli.addOption({QStringLiteral("library"), QStringLiteral("Station library."), QStringLiteral("PATH")});
@@ -158,10 +158,10 @@ int main(int argc, char** argv)
     }
     PQclear(PQexec(conn, "SELECT pkg_vegra.set_empresa(1)"));
 
-    const QString biblioteca = cli.isSet(QStringLiteral("library"))
-                                   ? cli.value(QStringLiteral("library"))
-                                   : QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() +
-                                         QStringLiteral("/libpesagemabate.so");
+    const QString biblioteca =
+        cli.isSet(QStringLiteral("library"))
+            ? cli.value(QStringLiteral("library"))
+            : QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/libpesagemabate.so");
     void* lib = dlopen(biblioteca.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         std::fprintf(stderr, "station-drive: %s\n", dlerror());
@@ -173,7 +173,13 @@ int main(int argc, char** argv)
     if (!dbSync || !mostra || !sai)
         return 2;
 
-    enum class Fase { Lista, Detalhe, Pesando, Fim } fase = Fase::Lista;
+    enum class Fase
+    {
+        Lista,
+        Detalhe,
+        Pesando,
+        Fim
+    } fase = Fase::Lista;
     int feitas = 0;
     bool esgotado = false;
     QElapsedTimer relogio;
@@ -229,9 +235,9 @@ int main(int argc, char** argv)
             if (qEnvironmentVariableIsSet("STATION_DRIVE_FOCUS")) {
                 static QString anterior;
                 QWidget* f = QApplication::focusWidget();
-                const QString agora = (f ? f->objectName() : QStringLiteral("-")) + QLatin1Char('/') +
-                                      (QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
-                                                                    : QStringLiteral("-"));
+                const QString agora =
+                    (f ? f->objectName() : QStringLiteral("-")) + QLatin1Char('/') +
+                    (QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("-"));
                 QStringList visiveis;
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (w->isVisible())
