@@ -5,11 +5,12 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
 #include <QTimer>
-
+#include <algorithm>
 #include <future>
 
 namespace integracoes {
@@ -62,8 +63,12 @@ private:
     // On the network thread.
     void inicia(const PedidoHttp& pedido, const std::shared_ptr<std::promise<RespostaHttp>>& promessa)
     {
-        if (!rede_)
+        if (!rede_) {
             rede_ = new QNetworkAccessManager;
+            // The services are reached directly: a proxy from the environment would see the
+            // credentials of a plain http address.
+            rede_->setProxy(QNetworkProxy::NoProxy);
+        }
         QNetworkRequest req(pedido.url);
         for (const auto& [nome, valor] : pedido.cabecalhos)
             req.setRawHeader(nome, valor);
@@ -73,7 +78,9 @@ private:
         // The whole exchange is bounded by both waits; Qt's own transfer timeout covers a
         // service that accepts and then says nothing.
         req.setTransferTimeout(pedido.tempoConexaoMs + pedido.tempoLeituraMs);
-        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        // A redirect comes back as the answer it is: the Authorization and token headers must never
+        // follow it to the host it names.
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
         QNetworkReply* reply = nullptr;
         if (pedido.metodo == "GET")
@@ -112,12 +119,29 @@ private:
             *esgotado = QStringLiteral("Tempo de leitura esgotado (%1 ms)").arg(pedido.tempoLeituraMs);
             reply->abort();
         });
+        const qint64 maximo = pedido.maximoResposta;
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [reply, esgotado, maximo](qint64 recebido, qint64) {
+                             if (maximo > 0 && recebido > maximo && esgotado->isEmpty()) {
+                                 *esgotado = QStringLiteral("Resposta maior que %1 bytes").arg(maximo);
+                                 reply->abort();
+                             }
+                         });
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, promessa, esgotado] {
             RespostaHttp r;
-            if (reply->isOpen())
+            const QNetworkReply::NetworkError falha = reply->error();
+            // Network, proxy and protocol failures (a wait that ran out, a cut connection) leave
+            // the answer unfinished; content and server errors are the service's own status.
+            const bool transporteFalhou =
+                !esgotado->isEmpty() ||
+                (falha >= QNetworkReply::ConnectionRefusedError && falha <= QNetworkReply::UnknownProxyError) ||
+                (falha >= QNetworkReply::ProtocolUnknownError && falha <= QNetworkReply::ProtocolFailure);
+            if (reply->isOpen() && !transporteFalhou)
                 r.corpo = reply->readAll();
             const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-            if (status.isValid()) {
+            if (transporteFalhou) {
+                r.erro = esgotado->isEmpty() ? reply->errorString() : *esgotado;
+            } else if (status.isValid()) {
                 r.transporteOk = true;
                 r.status = status.toInt();
                 if (r.status >= 400)
@@ -137,6 +161,13 @@ private:
 
 } // namespace
 
+namespace {
+bool temControle(const QByteArray& texto)
+{
+    return std::any_of(texto.begin(), texto.end(), [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7f; });
+}
+} // namespace
+
 RespostaHttp executa(const PedidoHttp& pedido)
 {
     if (!pedido.url.isValid() || pedido.url.host().isEmpty()) {
@@ -144,6 +175,16 @@ RespostaHttp executa(const PedidoHttp& pedido)
         r.erro = QStringLiteral("Endereço inválido: %1").arg(urlParaLog(pedido.url));
         return r;
     }
+    // A value from a service's answer (a token) must not become headers of its own.
+    for (const auto& [nome, valor] : pedido.cabecalhos)
+        if (temControle(nome) || temControle(valor)) {
+            RespostaHttp r;
+            r.erro = QStringLiteral("Cabeçalho inválido: %1").arg(QString::fromLatin1(nome.left(64)).simplified());
+            return r;
+        }
+    if (pedido.url.scheme() == QLatin1String("http") && (!pedido.usuario.isEmpty() || !pedido.senha.isEmpty()))
+        qCWarning(lcIntegrations).noquote() << "credentials sent in clear text to" << urlParaLog(pedido.url)
+                                            << "- register the service with an https address";
     RespostaHttp r = RedeThread::instancia().executa(pedido);
     qCDebug(lcIntegrations).noquote() << pedido.metodo << urlParaLog(pedido.url) << "->"
                                       << (r.transporteOk ? QString::number(r.status) : r.erro);
