@@ -15,7 +15,27 @@ Q_LOGGING_CATEGORY(lcLanguage, "station.i18n")
 
 namespace station {
 
-LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {}
+LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent)
+{
+    // Portuguese from the start: Qt's own texts too (its standard buttons and dialogs).
+    if (QCoreApplication::instance()) {
+        const QString qtBase =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_pt_BR.qm");
+        if (QFileInfo::exists(qtBase))
+            instala(qtBase);
+    }
+}
+
+void LanguageDispatcher::instala(const QString& file)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file)) {
+        qCWarning(lcLanguage) << "cannot load" << file;
+        return;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    translators_.push_back(std::move(translator));
+}
 
 LanguageDispatcher::~LanguageDispatcher()
 {
@@ -60,25 +80,25 @@ void LanguageDispatcher::setActiveLanguage(int language)
     }
     removeTranslators();
     active_ = language;
-    if (language != 1) {
+    {
         const QString suffix = QLatin1Char('_') + languageCode(language) + QStringLiteral(".qm");
         QStringList files;
-        for (const QFileInfo& f : QDir(QStringLiteral(":/i18n")).entryInfoList(QDir::Files, QDir::Name))
-            if (f.fileName().endsWith(suffix))
-                files << f.filePath();
-        // Qt's own texts (standard dialogs) when the installation has them.
-        const QString qtBase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase") + suffix;
+        // The station's texts are written in Portuguese: only the other languages have files.
+        if (language != 1)
+            for (const QFileInfo& f : QDir(QStringLiteral(":/i18n")).entryInfoList(QDir::Files, QDir::Name))
+                if (f.fileName().endsWith(suffix))
+                    files << f.filePath();
+        // Qt's own texts (standard buttons, dialogs), in every language, Portuguese included, when
+        // the installation has them (Debian: qt6-translations-l10n).
+        const QString qtSuffix = language == 1 ? QStringLiteral("_pt_BR.qm") : suffix;
+        const QString qtBase =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase") + qtSuffix;
         if (QFileInfo::exists(qtBase))
             files << qtBase;
-        for (const QString& file : files) {
-            auto translator = std::make_unique<QTranslator>();
-            if (!translator->load(file)) {
-                qCWarning(lcLanguage) << "cannot load" << file;
-                continue;
-            }
-            QCoreApplication::installTranslator(translator.get());
-            translators_.push_back(std::move(translator));
-        }
+        else
+            qCInfo(lcLanguage) << "Qt's own texts stay in English:" << qtBase << "not installed";
+        for (const QString& file : files)
+            instala(file);
     }
     // Qt posts the change to every window; deliver it now so that the open screens show the new
     // texts when this call returns.

@@ -35,6 +35,7 @@ signals:
 
 private:
     void removeTranslators();
+    void instala(const QString& file);
 
     int active_ = 1;
     std::vector<std::unique_ptr<QTranslator>> translators_;

@@ -44,6 +44,21 @@ TEST(LanguageDispatcher, SwitchesTheTranslationsOfOpenScreens)
     EXPECT_EQ(changed, 5); // -1 while already Portuguese changes nothing
 }
 
+// Qt's own texts (the standard buttons of a dialog) follow the station's language, Portuguese
+// included.
+TEST(LanguageDispatcher, QtsOwnTextsFollowTheLanguage)
+{
+    station::LanguageDispatcher dispatcher;
+    const auto fechar = [] { return QCoreApplication::translate("QPlatformTheme", "Close"); };
+    EXPECT_EQ(fechar(), QStringLiteral("Fechar"));
+    dispatcher.setActiveLanguage(2);
+    EXPECT_EQ(fechar(), QStringLiteral("Cerrar"));
+    dispatcher.setActiveLanguage(3);
+    EXPECT_EQ(fechar(), QStringLiteral("Close"));
+    dispatcher.setActiveLanguage(1);
+    EXPECT_EQ(fechar(), QStringLiteral("Fechar"));
+}
+
 TEST(LanguageDispatcher, GoingAwayLeavesPortuguese)
 {
     {
