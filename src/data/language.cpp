@@ -19,8 +19,7 @@ LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent)
 {
     // Portuguese from the start: Qt's own texts too (its standard buttons and dialogs).
     if (QCoreApplication::instance()) {
-        const QString qtBase =
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_pt_BR.qm");
+        const QString qtBase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_pt_BR.qm");
         if (QFileInfo::exists(qtBase))
             instala(qtBase);
     }

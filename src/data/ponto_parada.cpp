@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QtGlobal>
-
 #include <atomic>
 #include <csignal>
 #include <cstring>
@@ -10,25 +9,28 @@
 
 namespace station {
 
+AlvoParada leAlvoParada(const QByteArray& valor)
+{
+    AlvoParada r;
+    const int doisPontos = valor.indexOf(':');
+    r.nome = (doisPontos < 0 ? valor : valor.left(doisPontos)).trimmed();
+    if (doisPontos >= 0) {
+        bool ok = false;
+        r.passagem = valor.mid(doisPontos + 1).trimmed().toInt(&ok);
+        if (!ok || r.passagem < 1) {
+            qWarning("STATION_KILL_AT=%s: the pass is not a whole number from 1 up; no kill point is armed",
+                     valor.constData());
+            return {};
+        }
+    }
+    return r;
+}
+
 namespace {
 
-struct Alvo
+const AlvoParada& alvo()
 {
-    QByteArray nome;
-    int passagem = 1;
-};
-
-const Alvo& alvo()
-{
-    static const Alvo a = [] {
-        Alvo r;
-        const QByteArray valor = qgetenv("STATION_KILL_AT");
-        const int doisPontos = valor.indexOf(':');
-        r.nome = doisPontos < 0 ? valor : valor.left(doisPontos);
-        if (doisPontos >= 0)
-            r.passagem = qMax(1, valor.mid(doisPontos + 1).toInt());
-        return r;
-    }();
+    static const AlvoParada a = leAlvoParada(qgetenv("STATION_KILL_AT"));
     return a;
 }
 
@@ -36,7 +38,7 @@ const Alvo& alvo()
 
 void pontoDeParada(const char* nome)
 {
-    const Alvo& a = alvo();
+    const AlvoParada& a = alvo();
     if (a.nome.isEmpty() || std::strcmp(a.nome.constData(), nome) != 0)
         return;
     static std::atomic<int> passagens{0};
