@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QThread>
@@ -210,9 +212,41 @@ QString stationPortName(const QSerialPort& port)
     return name.isValid() ? name.toString() : port.portName();
 }
 
+namespace {
+
+// The label printer's port is the file's first line, "[PORTA] name", which is no INI entry:
+// QSettings drops it when it writes the file back.
+QByteArray linhaDaImpressora(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray primeira = f.readLine();
+    return primeira.startsWith("[PORTA]") ? primeira.trimmed() : QByteArray();
+}
+
+bool devolveLinhaDaImpressora(const QString& path, const QByteArray& linha)
+{
+    if (linha.isEmpty() || linhaDaImpressora(path) == linha)
+        return true;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray resto = f.readAll();
+    f.close();
+    QSaveFile novo(path);
+    if (!novo.open(QIODevice::WriteOnly))
+        return false;
+    novo.write(linha + "\n" + resto);
+    return novo.commit();
+}
+
+} // namespace
+
 bool storePortSettings(const QSerialPort& port, const QString& folder, const QString& fileName)
 {
     const QString path = settingsFile(folder, fileName);
+    const QByteArray impressora = linhaDaImpressora(path);
     QSettings ini(path, QSettings::IniFormat);
     ini.remove(sectionOf(port));
     ini.beginGroup(sectionOf(port));
@@ -226,6 +260,10 @@ bool storePortSettings(const QSerialPort& port, const QString& folder, const QSt
     ini.sync();
     if (ini.status() != QSettings::NoError) {
         qCWarning(lcPorts) << "could not store the port settings in" << path;
+        return false;
+    }
+    if (!devolveLinhaDaImpressora(path, impressora)) {
+        qCWarning(lcPorts) << "could not keep the printer's port in" << path;
         return false;
     }
     return true;

@@ -374,6 +374,33 @@ TEST_F(PortasTest, TheScaleAndTheReaderKeepTheirOwnSectionsOfOneFile)
     EXPECT_EQ(outro.baudRate(), 1200);
 }
 
+// The label printer's port heads the same file: storing a serial port's settings keeps it, and the
+// serial settings still read back.
+TEST_F(PortasTest, StoringASerialPortKeepsThePrintersPortLine)
+{
+    const QString arquivo = PastaPadrao() + station::kPortIni;
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[PORTA] LPT2");
+    f.close();
+
+    QSerialPort comPort;
+    comPort.setObjectName(QStringLiteral("ComPort"));
+    station::setStationPortName(comPort, QStringLiteral("COM1"));
+    comPort.setBaudRate(9600);
+    GravaConfiguracaoPorta(comPort, QString(), station::kPortIni);
+    comPort.setBaudRate(4800);
+    GravaConfiguracaoPorta(comPort, QString(), station::kPortIni);
+
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readLine().trimmed(), QByteArray("[PORTA] LPT2"));
+    f.close();
+    QSerialPort balanca;
+    balanca.setObjectName(QStringLiteral("ComPort"));
+    ASSERT_TRUE(station::loadPortSettings(balanca, QString(), station::kPortIni));
+    EXPECT_EQ(balanca.baudRate(), 4800);
+}
+
 TEST_F(PortasTest, UnreadableSettingsKeepThePortsOwnAndStoringFailuresAreIgnored)
 {
     const QString folder = path(QStringLiteral("config"));
