@@ -13,6 +13,10 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -315,11 +319,28 @@ int socketPort(const QTcpSocket& client)
 
 QString PastaPadrao()
 {
-    // QDir::tempPath() is always known here ($TMPDIR, else /tmp).
-    const QString pasta = QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/KORBANEL/");
-    if (!QDir().mkpath(pasta))
+    // What the folder holds chooses devices (the label printer's port, the scale's serial line):
+    // it is the user's alone, as a Windows user's temporary folder is. QDir::tempPath() is always
+    // known here ($TMPDIR, else /tmp).
+    const QString pasta = QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/KORBANEL-%1/").arg(geteuid());
+    const QByteArray caminho = QFile::encodeName(pasta.chopped(1));
+    if (::mkdir(caminho.constData(), 0700) != 0 && errno != EEXIST)
         qCWarning(lcPorts) << "could not create" << pasta;
-    return pasta;
+    struct stat st
+    {
+    };
+    if (::lstat(caminho.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+        (st.st_mode & 077) == 0)
+        return pasta;
+    // Made by someone else first, a link, or open to others: nothing in it is trusted. This run
+    // keeps its settings in a folder of its own.
+    static const QString privada = [pasta] {
+        qCWarning(lcPorts) << pasta << "is a link, another user's or open to others; not used";
+        QByteArray modelo = QFile::encodeName(QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/KORBANEL-XXXXXX"));
+        const char* feita = ::mkdtemp(modelo.data());
+        return feita ? QFile::decodeName(feita) + QLatin1Char('/') : QString();
+    }();
+    return privada;
 }
 
 bool PortaSerialExiste(const QString& porta)

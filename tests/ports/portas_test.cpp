@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -80,10 +81,8 @@ QByteArray readMaster(int fd, qsizetype expected)
 class PortasTest : public PortsTest
 {
 protected:
-    QString iniPath(const QString& file = station::kPortIni) const
-    {
-        return path(QStringLiteral("tmp/KORBANEL/")) + file;
-    }
+    QString pastaEsperada() const { return path(QStringLiteral("tmp/KORBANEL-%1/").arg(geteuid())); }
+    QString iniPath(const QString& file = station::kPortIni) const { return pastaEsperada() + file; }
     void expectOneWarning(const QString& text)
     {
         ASSERT_EQ(dialogs->requests().size(), 1);
@@ -96,12 +95,42 @@ protected:
 
 TEST_F(PortasTest, PastaPadraoIsKorbanelInTheTemporaryFolderCreatedWhenMissing)
 {
-    const QString esperada = path(QStringLiteral("tmp/KORBANEL/"));
+    const QString esperada = pastaEsperada();
     EXPECT_EQ(PastaPadrao(), esperada);
     EXPECT_TRUE(QDir(esperada).exists());
+    // The user's alone.
+    EXPECT_EQ(QFileInfo(esperada).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                   QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
     QDir(esperada).removeRecursively();
     EXPECT_EQ(PastaPadrao(), esperada);
     EXPECT_TRUE(QDir(esperada).exists());
+}
+
+// A folder made first by someone else (here: open to everybody, or a link to another folder) is
+// never used: its PORT.INI would choose this station's printer and scale line.
+TEST_F(PortasTest, AStationFolderOpenToOthersOrALinkIsNotUsed)
+{
+    const QString esperada = pastaEsperada();
+    const QString alheia = path(QStringLiteral("alheia"));
+    ASSERT_TRUE(QDir().mkpath(alheia));
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link" : "open to others");
+        QDir(esperada).removeRecursively();
+        QFile::remove(esperada.chopped(1));
+        if (link) {
+            ASSERT_TRUE(QFile::link(alheia, esperada.chopped(1)));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(esperada));
+            ASSERT_TRUE(QFile::setPermissions(esperada, QFileDevice::Permissions(0x7777)));
+        }
+        const QString usada = PastaPadrao();
+        EXPECT_NE(usada, esperada);
+        EXPECT_FALSE(usada.isEmpty());
+        EXPECT_FALSE(usada.startsWith(alheia));
+    }
+    QFile::remove(esperada.chopped(1));
 }
 
 TEST_F(PortasTest, SerialScaleOnAPseudoTerminalMappedAsCom3OpensRawWithTheRecordsSettings)
@@ -230,7 +259,7 @@ TEST_F(PortasTest, APortThatCannotBeHadGivesTheWarningWithItsName)
 
 TEST_F(PortasTest, WithoutStationSettingsTheSerialPortTakesPortIniAndStaysClosed)
 {
-    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("tmp/KORBANEL"))));
+    ASSERT_EQ(PastaPadrao(), pastaEsperada());
     QFile ini(iniPath());
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[ComPort]\nPort=COM3\nBaudRate=4800\nDataBits=7\nStopBits=2\nParity=Odd\nFlowControl=Hardware\n");
