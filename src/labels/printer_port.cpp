@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -124,9 +125,28 @@ bool ehDispositivo(const QString& caminho)
     return caminho.startsWith(QLatin1String("/dev/"));
 }
 
+// A port name from the database or a screen, not from the installation's map: no control
+// character or NUL (a C path would end there), no ".." (the kernel resolves it after a link, the
+// folder check before), and a device only of the kinds printers and serial lines are.
+bool caminhoAceito(const QString& caminho)
+{
+    for (const QChar c : caminho)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    if (caminho.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return false;
+    if (!ehDispositivo(caminho))
+        return true;
+    static const char* const conhecidos[] = {"/dev/tty", "/dev/lp", "/dev/usb/lp", "/dev/serial/", "/dev/pts/"};
+    return std::any_of(std::begin(conhecidos), std::end(conhecidos),
+                       [&caminho](const char* p) { return caminho.startsWith(QLatin1String(p)); });
+}
+
 void escreveArquivoOuDispositivo(const QString& porta, const ResolvedPort& r, const QByteArray& bytes)
 {
     QString caminho = r.target;
+    if (!r.mapped && !caminhoAceito(caminho))
+        throw erroAbertura(porta, QStringLiteral("%1 is not a printer port this station writes to").arg(caminho));
     int flags = O_WRONLY;
     if (ehDispositivo(caminho)) {
         // A device is opened as it is: never created, never truncated.

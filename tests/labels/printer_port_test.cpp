@@ -2,6 +2,7 @@
 #include "labels/labels_fixture.h"
 #include "labels/printer_port.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <fcntl.h>
@@ -86,6 +87,37 @@ TEST_F(PrinterPortTest, FilesOutsideTheLabelFolderAreNeverWritten)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("conteúdo"));
     EXPECT_FALSE(QFile::exists(dir->filePath(QStringLiteral("novo.txt"))));
+}
+
+// Names that reach outside the label folder only through what the kernel resolves after the check
+// (a link followed by "..", a NUL that ends the C path early, a device path with "..") or that
+// name a device no printer is are refused, and nothing outside is written.
+TEST_F(PrinterPortTest, PortNamesNeverLeaveTheLabelFolder)
+{
+    const QString fora = dir->filePath(QStringLiteral("fora"));
+    ASSERT_TRUE(QDir().mkpath(fora + QStringLiteral("/sub")));
+    const QString pasta = station::pastaEtiquetas();
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    ASSERT_TRUE(QFile::link(fora + QStringLiteral("/sub"), pasta + QStringLiteral("/atalho")));
+    const QString fifo = fora + QStringLiteral("/fila");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString nomes[] = {
+        QStringLiteral("atalho/../vazou.prn"),
+        pasta + QStringLiteral("/atalho/../vazou.prn"),
+        QStringLiteral("etiqueta.prn") + QChar(0) + QStringLiteral("/../../vazou.prn"),
+        QStringLiteral("eti\nqueta.prn"),
+        QStringLiteral("/dev/../") + fifo.mid(1),
+        QStringLiteral("/dev/shm/vazou.prn"),
+    };
+    for (const QString& p : nomes) {
+        SCOPED_TRACE(p.toStdString());
+        EXPECT_EQ(erroDe(p, QStringLiteral("^XA^XZ")),
+                  QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(p));
+    }
+    EXPECT_FALSE(QFile::exists(fora + QStringLiteral("/vazou.prn")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/dev/shm/vazou.prn")));
+    // An ordinary name in the folder still works.
+    EXPECT_EQ(erroDe(porta(QStringLiteral("boa.prn")), QStringLiteral("^XA^XZ")), QString());
 }
 
 TEST_F(PrinterPortTest, FilePortsAppendAndLowerCaseTsprnIsAFileName)
