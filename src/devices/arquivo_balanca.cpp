@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace station {
 
@@ -58,12 +61,35 @@ LeituraArquivo leArquivoBalanca(const QString& caminho)
     QFile::remove(tomado);
     if (!QFile::rename(caminho, tomado))
         return r; // the writer has it open or removed it meanwhile: next time
-    QFile f(tomado);
+    // Opened without following a link and without waiting: what was checked by name may have been
+    // swapped meanwhile (a FIFO would block the screen thread); only a regular file is read.
     QByteArray conteudo;
-    if (f.open(QIODevice::ReadOnly))
-        conteudo = f.read(kTamanhoMaximo + 1);
-    f.close();
+    const int fd = ::open(QFile::encodeName(tomado).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    bool regular = false;
+    if (fd >= 0) {
+        struct stat st
+        {
+        };
+        regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (regular) {
+            conteudo.resize(kTamanhoMaximo + 1);
+            qint64 lidos = 0;
+            while (lidos < conteudo.size()) {
+                const ssize_t n = ::read(fd, conteudo.data() + lidos, size_t(conteudo.size() - lidos));
+                if (n <= 0)
+                    break;
+                lidos += n;
+            }
+            conteudo.truncate(lidos);
+        }
+        ::close(fd);
+    }
     QFile::remove(tomado);
+    if (fd >= 0 && !regular) {
+        r.estado = LeituraArquivo::Estado::Erro;
+        r.erro = tr("O arquivo da balança \"%1\" não é um arquivo (é uma pasta ou um dispositivo).").arg(caminho);
+        return r;
+    }
     r.estado = LeituraArquivo::Estado::Invalida;
     if (conteudo.size() > kTamanhoMaximo)
         return r;
