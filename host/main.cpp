@@ -5,10 +5,10 @@
 #include "pesagemabate.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
-
 #include <algorithm>
 #include <cstdio>
 #include <dlfcn.h>
@@ -58,25 +58,50 @@ bool setCompany(PGconn* conn, const QString& company, QString* error)
 {
     const QByteArray value = company.toUtf8();
     const char* values[] = {value.constData()};
-    PGresult* r = PQexecParams(conn, "SELECT pkg_vegra.set_empresa($1::integer)", 1, nullptr, values, nullptr,
-                               nullptr, 0);
+    PGresult* r =
+        PQexecParams(conn, "SELECT pkg_vegra.set_empresa($1::integer)", 1, nullptr, values, nullptr, nullptr, 0);
     const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
     if (!ok)
-        *error = QStringLiteral("cannot set the company %1: %2")
-                     .arg(company, QString::fromUtf8(PQresultErrorMessage(r)));
+        *error =
+            QStringLiteral("cannot set the company %1: %2").arg(company, QString::fromUtf8(PQresultErrorMessage(r)));
     PQclear(r);
     return ok;
 }
 
+// One window at a time, as an operator closes them (a message over the weighing over the list),
+// each running its own closing steps, until none is left; a window that will not close is asked
+// again for a while, and then the host gives up on it.
 void closeStationWindows()
 {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->close();
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->close();
+    auto* timer = new QTimer(QCoreApplication::instance());
+    auto rounds = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, rounds] {
+        if (++*rounds > 600) {
+            std::fputs("pesagem-host: a station window would not close; quitting\n", stderr);
+            timer->stop();
+            QCoreApplication::exit(1);
+            return;
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            return;
+        }
+        bool left = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) {
+                left = true;
+                w->close();
+                break;
+            }
+        if (!left) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(50);
 }
 
 } // namespace
@@ -99,11 +124,10 @@ int main(int argc, char** argv)
     if (!options->bare)
         app = std::make_unique<QApplication>(argc, argv);
 
-    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(PQconnectdb(options->connection.toUtf8().constData()),
-                                                      &PQfinish);
+    std::unique_ptr<PGconn, decltype(&PQfinish)> conn(PQconnectdb(options->connection.toUtf8().constData()), &PQfinish);
     if (PQstatus(conn.get()) != CONNECTION_OK)
-        return fail(QStringLiteral("cannot connect to the database: %1")
-                        .arg(QString::fromUtf8(PQerrorMessage(conn.get()))));
+        return fail(
+            QStringLiteral("cannot connect to the database: %1").arg(QString::fromUtf8(PQerrorMessage(conn.get()))));
     // The host works for one company on its connection, as the suite's main application does.
     if (!setCompany(conn.get(), options->company, &error))
         return fail(error);
