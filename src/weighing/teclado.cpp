@@ -818,10 +818,12 @@ void TF_PesagemAbateDetalhe::DBEdit2Exit()
         return;
     // Left during a weighing step (the step moved the focus): that step is the one running.
     if (!teclado_->emPasso() && automatico(*this) && peso1(*this) > 0) {
-        if (LoteCompleto())
+        if (LoteCompleto()) {
+            descartaLeituraNaoGravada();
             teclado_->mantemFoco(DBEdit2);
-        else
+        } else {
             teclado_->passo([this] { RegistraPrimeiroPeso(); });
+        }
     }
     gerando_Estorno = false;
     ultimoEditComFocu = DBEdit2;
@@ -844,6 +846,17 @@ void TF_PesagemAbateDetalhe::DBEdit4Exit()
     gerando_Estorno = false;
     AtualizaProximoRegistro();
     ultimoEditComFocu = DBEdit4;
+}
+
+// A first weight the scale put in a new record that the lot has no head left for: it was never
+// stored, so it goes without a reversal, and the lot can be left (F9, F10, F12) at once.
+void TF_PesagemAbateDetalhe::descartaLeituraNaoGravada()
+{
+    if (!Q_Principal->isOpen() || Q_Principal->state() != db::RecordState::Insert)
+        return;
+    Q_Principal->field(QStringLiteral("Peso")).setValue(0.0);
+    Ciclo->leu_peso1 = false;
+    DBEdit2->clear();
 }
 
 void TF_PesagemAbateDetalhe::destroiTeclado()

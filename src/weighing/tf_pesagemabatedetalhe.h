@@ -327,6 +327,8 @@ public:
     void DBEdit2Exit();
     void DBEdit4Enter();
     void DBEdit4Exit();
+    // The unstored first weight of a new record, dropped (the lot has no head left for it).
+    void descartaLeituraNaoGravada();
     bool DBEdit2KeyDown(QKeyEvent* event);
     bool DBEdit4KeyDown(QKeyEvent* event);
     QString vCodigoBarraUSB;                // text being typed by the keyboard-wedge reader

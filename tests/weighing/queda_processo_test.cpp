@@ -313,6 +313,35 @@ TEST_F(ServidorReiniciadoTest, ARestartAtTheTakeLeavesTheStationWeighing)
     EXPECT_EQ(quantasMensagens(), 0) << mensagens().toStdString();
 }
 
+// The lot's last head stored, the scale sends one more weight in automatic mode: the operator is
+// told the lot is complete, the weight (never stored) is cleared, and F10 moves on without asking
+// for a reversal of anything.
+TEST_F(ServidorReiniciadoTest, AWeightAfterTheLotsLastHeadIsClearedAndTheLotCanBeLeft)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    sql(QStringLiteral("UPDATE vegra_pec.lote_abate_curral SET quantidade = 0 WHERE id_lote_abate = %1").arg(lote));
+    sql(QStringLiteral("UPDATE vegra_pec.lote_abate_curral SET quantidade = 1 WHERE id_lote_abate = %1 "
+                       "AND numero_curral = '17'")
+            .arg(lote));
+    TF_PesagemAbateDetalhe& t = abreAutomatico(QStringLiteral("104"));
+    toma(t, 1, 121.5);
+    toma(t, 2, 118.0);
+    ASSERT_EQ(armazenado(lote), QStringLiteral("1:121.5/2:118.0")) << mensagens().toStdString();
+    dialogsScript->clear();
+
+    t.DBEdit2->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    toma(t, 1, 125.0);
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("Todas as cabeças deste lote foram pesadas!")))
+        << mensagens().toStdString();
+    EXPECT_TRUE(t.DBEdit2->text().isEmpty()) << t.DBEdit2->text().toStdString();
+    EXPECT_EQ(armazenado(lote), QStringLiteral("1:121.5/2:118.0"));
+
+    dialogsScript->clear();
+    t.PrximoLote1Click();
+    EXPECT_FALSE(mensagens().contains(QStringLiteral("Estornar"))) << mensagens().toStdString();
+}
+
 // The fixture's weighing helpers, for the station below that has no fixture of its own.
 struct Operador : WeighingTest
 {
