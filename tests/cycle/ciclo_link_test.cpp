@@ -110,7 +110,7 @@ TEST(CycleLink, AnOpenLinkThatBringsNothingIsToldOnThePanel)
     QLabel aviso;
     aviso.hide();
     PainelPeso painel(f.ciclo, {nullptr, nullptr, nullptr, nullptr, &aviso});
-    f.ciclo.setLimiteLeituraMs(300);
+    f.ciclo.setLimiteLeituraMs(1000);
     f.ciclo.ConfiguraBalanca(parametroTcp(server.serverPort()), {});
     f.ciclo.ConectaDispositivos();
     ASSERT_TRUE(runUntil([&] { return !conexoes.isEmpty() && f.ciclo.link()->isOpen(); }, 5000));
