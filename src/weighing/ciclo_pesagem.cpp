@@ -445,6 +445,8 @@ void CicloPesagem::RotinaPesagemGenerica(const QByteArray& texto)
                 abaixoDoMinimo(true);
             else {
                 defineEstado(objBalanca.PesoEstavel() ? EstadoPeso::Estavel : EstadoPeso::Instavel);
+                if (m_estado == EstadoPeso::Estavel)
+                    confereRecusa(liquido);
                 atualizar_parametros_pesagem = 1;
             }
             tomaAutomatico(objBalanca.PesoEstavel(), r);
@@ -507,6 +509,7 @@ void CicloPesagem::rotinaModelo(const QByteArray& texto, Modelo modelo)
                 nPeso3 = Decimal::fromInt(3);
         } else if (automatico() && statusEstavel) {
             defineEstado(EstadoPeso::Estavel);
+            confereRecusa(liquido);
         } else {
             defineEstado(EstadoPeso::Instavel);
         }
@@ -565,6 +568,26 @@ void CicloPesagem::defineEstado(EstadoPeso estado)
         m_abaixoSeguidos = 0;
     m_lampada = estado == EstadoPeso::Estavel;
     emit estadoAtualizado(estado, m_lampada);
+    if (estado != EstadoPeso::Estavel && !m_recusa.isEmpty()) {
+        m_recusa.clear();
+        emit pesoRecusado(QString());
+    }
+}
+
+void CicloPesagem::confereRecusa(const Decimal& liquido)
+{
+    std::optional<QString> recusa;
+    if (m_tela.recusaPeso && liquido > kZero)
+        recusa = m_tela.recusaPeso(liquido);
+    if (recusa) {
+        m_lampada = false;
+        emit estadoAtualizado(m_estado, m_lampada);
+    }
+    const QString motivo = recusa.value_or(QString());
+    if (motivo != m_recusa) {
+        m_recusa = motivo;
+        emit pesoRecusado(motivo);
+    }
 }
 
 void CicloPesagem::abaixoDoMinimo(bool recarregaParametros)

@@ -77,6 +77,9 @@ struct TelaPesagem
     std::function<void()> atualizaParametrosPesagem;
     // The control with the focus (unset: the application's focus widget).
     std::function<QWidget*()> controleComFoco;
+    // Why the station would refuse this net weight as the half it takes next (no weight class for
+    // it); nothing when it would take it. Unset: every weight is taken.
+    std::function<std::optional<QString>(const station::Decimal& liquido)> recusaPeso;
 };
 
 // The weight state shown by the net weight's colour.
@@ -203,6 +206,9 @@ signals:
     void painelAtualizado(const QString& bruto, const QString& tara, const QString& liquido);
     // The weight state the net weight's colour shows, and whether a weight can be taken (the lamp).
     void estadoAtualizado(EstadoPeso estado, bool lampada);
+    // A stable weight the station would refuse: why (the lamp stays off); empty once a reading is
+    // not refused any more.
+    void pesoRecusado(const QString& motivo);
     // A weight was taken: the focus goes to this edit (leaving the other runs its registration).
     void focoPedido(QWidget* edit);
 
@@ -219,6 +225,8 @@ private:
     void mostraPainel(const station::Decimal& bruto, const station::Decimal& liquido);
     void mostraPainel(const station::Decimal& bruto, const QString& tara, const station::Decimal& liquido);
     void defineEstado(EstadoPeso estado);
+    // A stable weight the station would refuse keeps the lamp off and says why.
+    void confereRecusa(const station::Decimal& liquido);
     void abaixoDoMinimo(bool recarregaParametros);
     void tomaAutomatico(bool podeTomar, const station::Decimal& r);
     void acompanhaManual(const station::Decimal& r);
@@ -250,6 +258,7 @@ private:
     std::optional<station::SerialSettings> m_portaEscolhida;
     EstadoPeso m_estado = EstadoPeso::Nenhum;
     bool m_lampada = false;
+    QString m_recusa; // the refusal the panel shows, empty without one
     bool m_processando = false;
     struct Texto
     {

@@ -37,6 +37,14 @@ PainelPeso::PainelPeso(CicloPesagem& ciclo, const Controles& controles, QObject*
         m_avisoSilencio = false;
         limpaAviso();
     });
+    // A stable weight the station would refuse: said where the link's messages go, until it is
+    // taken away.
+    connect(&ciclo, &CicloPesagem::pesoRecusado, this, [this](const QString& motivo) {
+        if (motivo.isEmpty())
+            limpaAviso();
+        else
+            avisa(motivo);
+    });
     // An open link that brings nothing looks like an empty scale: the panel says so, once, until
     // the next bytes come.
     station::DeviceLink* link = ciclo.link();

@@ -19,6 +19,7 @@
 #include "screens/base/num_edit.h"
 #include "screens/base/tf_erro.h"
 #include "weighing/ciclo_pesagem.h"
+#include "weighing/faixas_classe_peso.h"
 #include "weighing/log_balanca.h"
 #include "weighing/passo_pesagem.h"
 #include "weighing/registro_queries.h"
@@ -1113,6 +1114,8 @@ void TF_PesagemAbateDetalhe::Q_PrincipalUpdateError(const QString& mensagem, boo
 void TF_PesagemAbateDetalhe::recarregaParametros()
 {
     Q_Parametro->refresh();
+    if (faixasClasse_)
+        faixasClasse_->esquece();
 }
 
 // ---- the remote display ----

@@ -1,5 +1,4 @@
 #include "weighing/tf_pesagemabatedetalhe.h"
-#include "weighing/totalizacao_lote.h"
 
 #include "data/data_base.h"
 #include "data/database.h"
@@ -13,21 +12,23 @@
 #include "screens/base/num_edit.h"
 #include "screens/base/serial_port_dialog.h"
 #include "weighing/ciclo_pesagem.h"
+#include "weighing/faixas_classe_peso.h"
 #include "weighing/painel_peso.h"
 #include "weighing/rastreabilidade_pesagem.h"
 #include "weighing/regras_pesagem.h"
+#include "weighing/totalizacao_lote.h"
 #include "weighing/weighing_log.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSignalBlocker>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSerialPort>
+#include <QSignalBlocker>
 #include <QSoundEffect>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -67,9 +68,8 @@ TF_PesagemAbateDetalhe::TF_PesagemAbateDetalhe(QWidget* parent) : TCF_PesagemAba
             [this] { station::guard([this] { PageControl1Change(); }); });
     ligaNavegacaoLote();
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton2Click(); }); });
-    connect(b_Liga, &QAbstractButton::toggled, this, [this](bool ligado) {
-        station::guard([this, ligado] { ligado ? b_LigaOn() : b_LigaOff(); });
-    });
+    connect(b_Liga, &QAbstractButton::toggled, this,
+            [this](bool ligado) { station::guard([this, ligado] { ligado ? b_LigaOn() : b_LigaOff(); }); });
     connect(Timer2, &QTimer::timeout, this, [this] { station::guard([this] { LeArquivoBalanca(); }); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { station::guard([this] { SpeedButton4Click(); }); });
     connect(btnVisualizarEtiqueta, &QToolButton::clicked, this,
@@ -236,7 +236,40 @@ void TF_PesagemAbateDetalhe::emprestaTela()
     t.pausaLeitura = [this] { return pausa_leitura; };
     t.ativarBalanca = [this] { return ativarBalanca; };
     t.atualizaParametrosPesagem = [this] { AtualizaParametrosPesagem(false); };
+    t.recusaPeso = [this](const station::Decimal& liquido) { return recusaPeso(liquido); };
     Ciclo->setTela(t);
+}
+
+// The carcass's last weight (its second half, or the whole animal) that no weight class takes:
+// the step would refuse it with this message, so the lamp stays off and the panel says it. A first
+// half is never refused here (its class is only provisional); nor is a weight when the classes
+// cannot be read (the step then says what is wrong).
+std::optional<QString> TF_PesagemAbateDetalhe::recusaPeso(const station::Decimal& liquido)
+{
+    if (!Q_Principal->isOpen() || !registroEmEdicao())
+        return std::nullopt;
+    const bool unica = pesagem == QLatin1String("U");
+    if (!unica && !Ciclo->leu_peso1)
+        return std::nullopt;
+    std::optional<station::Decimal> total = liquido;
+    if (!unica)
+        total = station::add(regras::pesoDe(Q_Principal->field(QStringLiteral("Peso")).value()), liquido);
+    const qlonglong especie = qlonglong(especieAtual().toDouble());
+    if (!total || especie == 0)
+        return std::nullopt;
+    if (!faixasClasse_)
+        faixasClasse_ = std::make_unique<FaixasClassePeso>();
+    try {
+        const station::Decimal percentual = regras::pesoDe(parametro(QStringLiteral("perc_desconto_acerto_preco")));
+        const bool aplica = parametroInteiro(QStringLiteral("utiliza_desconto_default_preco")) == 1;
+        if (faixasClasse_->temClasse(Data_Base(), especie, codigoEmpresa(),
+                                     regras::pesoParaClasse(*total, percentual, aplica)))
+            return std::nullopt;
+    } catch (const std::exception& e) {
+        qCWarning(lcWeighing).noquote() << "weight classes not read:" << QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+    return tr("Classificação Pesagem não cadastrada para a empresa selecionada.");
 }
 
 void TF_PesagemAbateDetalhe::SincronizaCiclo()

@@ -464,4 +464,8 @@ private:
     // The traceability service's side of the screen (rastreabilidade_pesagem.cpp); none when the
     // service is not registered.
     std::unique_ptr<class RastreabilidadePesagem> rastreabilidade_;
+
+    // The species' weight classes, for the panel to say that a stable weight has none.
+    std::unique_ptr<class FaixasClassePeso> faixasClasse_;
+    std::optional<QString> recusaPeso(const station::Decimal& liquido);
 };

@@ -195,6 +195,34 @@ TEST(Cycle, PanelColoursAndLamp)
     }
 }
 
+// A stable weight the station would refuse (no weight class takes it) keeps the lamp off and says
+// why; the next weight it takes lights the lamp and clears the reason.
+TEST(Cycle, AStableWeightTheStationWouldRefuseNeverLightsTheLamp)
+{
+    CycleFixture f;
+    f.focus(f.outro);
+    TelaPesagem tela = f.ciclo.tela();
+    tela.recusaPeso = [](const station::Decimal& liquido) -> std::optional<QString> {
+        if (liquido > dec("200"))
+            return QStringLiteral("sem classe");
+        return std::nullopt;
+    };
+    f.ciclo.setTela(tela);
+    QStringList motivos;
+    QObject::connect(&f.ciclo, &CicloPesagem::pesoRecusado, [&](const QString& m) { motivos << m; });
+
+    f.le(2500, true);
+    EXPECT_EQ(f.ciclo.estado(), EstadoPeso::Estavel);
+    EXPECT_FALSE(f.ciclo.lampadaAcesa());
+    EXPECT_FALSE(f.LedConfirma->property("aceso").toBool());
+    f.le(2500, true);
+    EXPECT_EQ(motivos, QStringList{QStringLiteral("sem classe")}) << "said once while it lasts";
+
+    f.le(1500, true);
+    EXPECT_TRUE(f.ciclo.lampadaAcesa());
+    EXPECT_EQ(motivos, (QStringList{QStringLiteral("sem classe"), QString()}));
+}
+
 // Below the tare, automatic mode shows the gross as net; manual mode shows 0.
 TEST(Cycle, NetBelowTheTare)
 {

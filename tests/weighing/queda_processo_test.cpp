@@ -8,6 +8,7 @@
 #include "data/guard.h"
 #include "data/query.h"
 #include "lots/tf_pesagemabate.h"
+#include "support/decimal_text.h"
 #include "support/scripted_dialogs.h"
 #include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
@@ -340,6 +341,21 @@ TEST_F(ServidorReiniciadoTest, AWeightAfterTheLotsLastHeadIsClearedAndTheLotCanB
     dialogsScript->clear();
     t.PrximoLote1Click();
     EXPECT_FALSE(mensagens().contains(QStringLiteral("Estornar"))) << mensagens().toStdString();
+}
+
+// The second half that no weight class takes: the panel is told why before the take, the lamp
+// stays off (the step would refuse it with the same words).
+TEST_F(ServidorReiniciadoTest, ASecondHalfNoWeightClassTakesIsRefusedBeforeTheTake)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abreAutomatico(QStringLiteral("104"));
+    toma(t, 1, 121.5);
+    ASSERT_EQ(armazenado(lote), QStringLiteral("1:121.5/2:0.0")) << mensagens().toStdString();
+    ASSERT_TRUE(t.Ciclo->tela().recusaPeso);
+    sql(QStringLiteral("UPDATE vegra_pec.classificacao_pesagem SET ativo = 0"));
+    const std::optional<QString> recusa = t.Ciclo->tela().recusaPeso(dec("118.0"));
+    ASSERT_TRUE(recusa);
+    EXPECT_EQ(*recusa, QStringLiteral("Classificação Pesagem não cadastrada para a empresa selecionada."));
 }
 
 // The fixture's weighing helpers, for the station below that has no fixture of its own.
