@@ -56,15 +56,27 @@ struct Painel
     QStringList estaveis;
 };
 
+// A network indicator on loopback: the connections the station made to it, in order.
+struct IndicadorTcp
+{
+    IndicadorTcp()
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = server.nextPendingConnection())
+                conexoes << s;
+        });
+    }
+    QTcpServer server;
+    QList<QPointer<QTcpSocket>> conexoes;
+};
+
 TEST(CycleLink, AFrameCutByAReconnectionIsNeverJoinedToTheNextConnection)
 {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QList<QPointer<QTcpSocket>> conexoes;
-    QObject::connect(&server, &QTcpServer::newConnection, [&] {
-        while (QTcpSocket* s = server.nextPendingConnection())
-            conexoes << s;
-    });
+    IndicadorTcp indicador;
+    ASSERT_TRUE(indicador.server.isListening());
+    QTcpServer& server = indicador.server;
+    QList<QPointer<QTcpSocket>>& conexoes = indicador.conexoes;
 
     CycleFixture f;
     f.ciclo.PesoMinimo = dec("10");
@@ -98,13 +110,10 @@ TEST(CycleLink, AFrameCutByAReconnectionIsNeverJoinedToTheNextConnection)
 // bytes clear it.
 TEST(CycleLink, AnOpenLinkThatBringsNothingIsToldOnThePanel)
 {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QList<QPointer<QTcpSocket>> conexoes;
-    QObject::connect(&server, &QTcpServer::newConnection, [&] {
-        while (QTcpSocket* s = server.nextPendingConnection())
-            conexoes << s;
-    });
+    IndicadorTcp indicador;
+    ASSERT_TRUE(indicador.server.isListening());
+    QTcpServer& server = indicador.server;
+    QList<QPointer<QTcpSocket>>& conexoes = indicador.conexoes;
 
     CycleFixture f;
     QLabel aviso;
