@@ -620,9 +620,8 @@ Result Database::execScript(const QString& script)
     return finish(PQexec(conn_, script.toUtf8().constData()), script);
 }
 
-Result Database::finish(PGresult* res, const QString& statement)
+Result Database::finish(PGresult* res, const QString& sqlText)
 {
-    const QString& sqlText = statement;
     Result result(res);
     noteTransactionStatus();
     const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
