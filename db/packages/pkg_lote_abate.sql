@@ -49,9 +49,26 @@ BEGIN
 END;
 $$;
 
+-- The lot's farm with its city: "farm - city" per farm (the farm alone when its postcode is not
+-- known), separated by ", ".
+CREATE OR REPLACE FUNCTION pkg_lote_abate.propriedade_rural_lote_cidade(p_id_lote_abate numeric) RETURNS text
+    LANGUAGE plpgsql STABLE
+AS $$
+DECLARE
+    v_propriedades integer[] := ARRAY(SELECT pkg_lote_abate.propriedades_lote(p_id_lote_abate));
+BEGIN
+    RETURN (SELECT string_agg(DISTINCT concat_ws(' - ', pr.descricao, ci.descricao), ', '
+                              ORDER BY concat_ws(' - ', pr.descricao, ci.descricao))
+              FROM vegra_pec.propriedade_rural pr
+              LEFT JOIN vegra_fin.cep ON cep.cep = pr.cep
+              LEFT JOIN vegra_fin.cidade ci ON ci.codigo = cep.codigo_cidade
+             WHERE pr.id_propriedade_rural = ANY (v_propriedades));
+END;
+$$;
+
 -- The city of the lot's farm (through the farm's postcode): the city names, separated by ", ";
 -- null when no farm has a known postcode.
-CREATE OR REPLACE FUNCTION pkg_lote_abate.propriedade_rural_lote_cidade(p_id_lote_abate numeric) RETURNS text
+CREATE OR REPLACE FUNCTION pkg_lote_abate.cidade_lote(p_id_lote_abate numeric) RETURNS text
     LANGUAGE plpgsql STABLE
 AS $$
 DECLARE

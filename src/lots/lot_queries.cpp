@@ -26,7 +26,8 @@ SELECT lp.id_linha_producao,
 // are optional; every other join is required, as in the plant's own list. No outer join carries a
 // condition of its own, so the row conditions all stay in WHERE. The aggregates are scalar
 // subqueries because the joined rows repeat per pen. UF is a window over every row of the result.
-// "Propriedade Rural" is the lot's farm and "Cidade" that farm's city, as the reports print them.
+// "Propriedade Rural" is the lot's farm with its city and "Cidade" the city alone, as the reports
+// print them.
 QStringList Q_PesagemCarcaca()
 {
     return db::sqlLines(R"(
@@ -41,8 +42,8 @@ SELECT DISTINCT
        O.id_propriedade_rural AS "id_propriedade_rural",
        O.tipo_abate AS "tipo_abate",
        O.id_entidade_acessor AS "id_entidade_acessor",
-       pkg_lote_abate.propriedade_rural_lote(L.id_lote_abate) AS "Propriedade Rural",
-       pkg_lote_abate.propriedade_rural_lote_cidade(L.id_lote_abate) AS "Cidade",
+       pkg_lote_abate.propriedade_rural_lote_cidade(L.id_lote_abate) AS "Propriedade Rural",
+       pkg_lote_abate.cidade_lote(L.id_lote_abate) AS "Cidade",
        max(CI.uf) OVER () AS "UF",
        substr(EMP.razao_social, 1, 30) AS "RAZAO_SOCIAL_EMPRESA",
        to_char(coalesce(L.data_inicio, localtimestamp), 'HH24:MI') AS "HORA_INICIO",

@@ -93,8 +93,8 @@ QString Q_CabecalhoLote()
 {
     return db::sqlText(R"(
 SELECT L.id_lote_abate, substr(EMP.razao_social, 1, 30) AS razao_social_empresa, P.nome AS pecuarista,
-       L.numero_lote, pkg_lote_abate.propriedade_rural_lote(L.id_lote_abate) AS propriedade_rural,
-       pkg_lote_abate.propriedade_rural_lote_cidade(L.id_lote_abate) AS cidade, CI.uf,
+       L.numero_lote, pkg_lote_abate.propriedade_rural_lote_cidade(L.id_lote_abate) AS propriedade_rural,
+       pkg_lote_abate.cidade_lote(L.id_lote_abate) AS cidade, CI.uf,
        (SELECT sum(LC.quantidade)
           FROM vegra_pec.lote_abate_curral LC
           JOIN vegra_pec.item_recebimento_gado I ON I.id_item_recebimento_gado = LC.id_item_recebimento_gado

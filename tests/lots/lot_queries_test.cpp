@@ -102,7 +102,7 @@ TEST_F(LotQueriesTest, RowsCarryTheLotsCountsAndTexts)
     EXPECT_EQ(q->field("Espécie").asString(), "BOI, VACA");
     EXPECT_EQ(q->field("Código Pecuarista").asInteger(), 101);
     EXPECT_EQ(q->field("Pecuarista").asString(), "Pecuarista Um");
-    EXPECT_EQ(q->field("Propriedade Rural").asString(), "Fazenda MS");
+    EXPECT_EQ(q->field("Propriedade Rural").asString(), "Fazenda MS - Campo Grande");
     EXPECT_EQ(q->field("Cidade").asString(), "Campo Grande");
     EXPECT_EQ(q->field("Assessor_Pecuario").asString(), "Assessor Nome");
     EXPECT_EQ(q->field("DESCRICAO_DESTINO").asString(), "MI - Mercado Interno");
