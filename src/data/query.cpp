@@ -91,8 +91,13 @@ QString valueText(const QVariant& value)
         return shortestDecimal(value.toDouble()).replace(QLatin1Char('.'), station::decimalSeparator());
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime:
-        return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case QMetaType::QDateTime: {
+        // A date-time at midnight reads as its date alone; a time is shown only when there is one.
+        const QDateTime d = value.toDateTime();
+        if (d.time() == QTime(0, 0))
+            return d.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
     case QMetaType::QTime:
         return value.toTime().toString(QStringLiteral("HH:mm:ss"));
     case QMetaType::QByteArray:

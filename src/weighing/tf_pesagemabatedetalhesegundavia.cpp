@@ -237,8 +237,8 @@ void TF_PesagemAbateDetalheSegundaVia::BuscaSequenciaAbate()
     etq.dataAbate = dataAbate.date();
     etq.idLayoutImpressao = impressao.idLayout.toDouble();
     etq.portaImpressora = impressao.porta;
-    // The reprint says whose carcass it is and that it stands for the whole carcass.
-    etq.codigoEmpresa = codigoEmpresa;
+    // The whole carcass; no company, as the weighing label itself, so that the copy equals it.
+    etq.codigoEmpresa = QVariant();
     etq.banda = 0;
 }
 

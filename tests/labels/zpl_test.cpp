@@ -60,6 +60,17 @@ TEST_F(ZplTest, ThreeRowsThreeLabelsEachStamped)
     EXPECT_EQ(carimbos(), 3);
 }
 
+// Dates print dd/mm/yyyy; a time follows only when the value has one.
+TEST_F(ZplTest, ADateTimeShowsItsTimeOnlyWhenItHasOne)
+{
+    insereLayoutZpl(12,
+                    QStringLiteral("SELECT DATE '2026-12-18' AS d, TIMESTAMP '2026-12-18 00:00:00' AS meia_noite, "
+                                   "TIMESTAMP '2026-12-18 06:05:09' AS manha"),
+                    QStringLiteral("^XA^FD<<D>>|<<MEIA_NOITE>>|<<MANHA>>^FS^XZ"));
+    EXPECT_TRUE(imprime(12, TEtiqueta{}));
+    EXPECT_EQ(recebido(QStringLiteral("zebra.prn")), QByteArray("^XA^FD18/12/2026|18/12/2026|18/12/2026 06:05:09^FS^XZ\r\n"));
+}
+
 TEST_F(ZplTest, ParameterNotForeseenFailsBeforeAnythingIsSent)
 {
     insereLayoutZpl(12, QStringLiteral("SELECT 1 AS a WHERE :Lote_Desconhecido = 1 OR :BANDA = 0"),

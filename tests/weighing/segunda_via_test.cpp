@@ -152,7 +152,7 @@ TEST_F(SegundaViaTest, TheWeighingLabelOfTheSequenceIsPrintedAgainInTheBackgroun
             EXPECT_EQ(e.banda, 0);
             EXPECT_EQ(e.numeroCaixa, QStringLiteral("ISENTO"));
             EXPECT_EQ(e.portaImpressora, QStringLiteral("ETIQUETA_ABATE"));
-            EXPECT_EQ(e.codigoEmpresa.toInt(), t.codigoEmpresa());
+            EXPECT_TRUE(e.codigoEmpresa.isNull()) << "the weighing label carries no company either";
             EXPECT_EQ(e.idCarcacaPesagem.toLongLong(), id);
             if (porF8)
                 d.Configurar1->trigger();
