@@ -41,10 +41,11 @@ QString identificador(const QVariant& lote, const QVariant& banda, const QVarian
 
 } // namespace
 
-RastreabilidadePesagem::RastreabilidadePesagem(db::Database& dataBase, int codigoEmpresa) : db_(dataBase)
+RastreabilidadePesagem::RastreabilidadePesagem(db::Database& dataBase, std::function<int()> empresa)
+    : db_(dataBase), empresa_(std::move(empresa))
 {
     try {
-        const TFMXAutenticacao autenticacao(db_, 0, kEcotrace, codigoEmpresa);
+        const TFMXAutenticacao autenticacao(db_, 0, kEcotrace, empresa_());
         problema_ = integracoes::problemaEnderecoBase(autenticacao.BASEURL(), kEcotrace);
     } catch (const std::exception& e) {
         problema_ = QString::fromUtf8(e.what());
@@ -54,15 +55,16 @@ RastreabilidadePesagem::RastreabilidadePesagem(db::Database& dataBase, int codig
         return;
     }
     cliente_ = std::make_unique<TFMXEcoTrace>(db_);
-    cliente_->setCodigoEmpresaAutenticacao(codigoEmpresa);
 }
 
 RastreabilidadePesagem::~RastreabilidadePesagem() = default;
 
-void RastreabilidadePesagem::exigeCliente() const
+void RastreabilidadePesagem::exigeCliente()
 {
     if (!cliente_)
         throw db::Error(problema_);
+    // The token request carries the tax id of the company of the lot now weighed.
+    cliente_->setCodigoEmpresaAutenticacao(empresa_());
 }
 
 bool RastreabilidadePesagem::enviaPeso(int banda, qlonglong idCarcaca, bool terminalDIF)

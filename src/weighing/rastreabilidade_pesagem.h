@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -17,7 +18,9 @@ class TFMXEcoTrace;
 class RastreabilidadePesagem
 {
 public:
-    RastreabilidadePesagem(db::Database& dataBase, int codigoEmpresa);
+    // empresa gives the company of the lot being weighed, read at each use: the screen is set up
+    // before it knows its lot, and the lot may change while it is open.
+    RastreabilidadePesagem(db::Database& dataBase, std::function<int()> empresa);
     ~RastreabilidadePesagem();
 
     // Why the service cannot be used; empty when it can.
@@ -30,9 +33,10 @@ public:
     bool cancelaPeso(int banda, const QVariant& sequencia, const QDate& dataAbate, qlonglong idLote);
 
 private:
-    void exigeCliente() const;
+    void exigeCliente();
 
     db::Database& db_;
+    std::function<int()> empresa_;
     QString problema_;
     std::unique_ptr<TFMXEcoTrace> cliente_;
 };

@@ -74,6 +74,22 @@ TEST_F(RastreabilidadeTest, EachStoredHalfGoesOutWithItsStoredWeight)
         2);
 }
 
+// Every token request of the screen names the plant by the tax id of the weighed lot's company,
+// digits only.
+TEST_F(RastreabilidadeTest, EveryTokenRequestCarriesTheCompanysTaxId)
+{
+    registra(stub.url());
+    pesaCarcaca();
+    ASSERT_TRUE(errors.isEmpty()) << falhas().toStdString();
+    const auto tokens = stub.recebidos("/Ecotrace/Autenticacao");
+    ASSERT_FALSE(tokens.isEmpty());
+    for (const auto& pedido : tokens) {
+        const QJsonObject doc = QJsonDocument::fromJson(pedido.corpo).object();
+        EXPECT_EQ(doc.value(QStringLiteral("cnpj")).toString(), QStringLiteral("12345678000190"))
+            << pedido.corpo.toStdString();
+    }
+}
+
 // A service that refuses every login: each half's three tries are logged, the weights stay stored
 // and the operator is not interrupted.
 TEST_F(RastreabilidadeTest, AFailingServiceNeverUndoesNorInterruptsTheWeighing)
