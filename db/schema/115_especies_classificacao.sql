@@ -109,7 +109,8 @@ CREATE TABLE vegra_pec.classificacao_pesagem (
     codigo_empresa           integer NOT NULL REFERENCES vegra_fis.empresa,
     id_especie_gado          integer NOT NULL REFERENCES vegra_pec.especie_gado,
     renegociar               smallint NOT NULL DEFAULT 0,
-    ativo                    smallint NOT NULL DEFAULT 1
+    ativo                    smallint NOT NULL DEFAULT 1,
+    rastreado                smallint NOT NULL DEFAULT 0 -- 1: a class of traced cattle (its lines stay off the tape's catch-up)
 );
 CREATE INDEX classificacao_pesagem_especie
     ON vegra_pec.classificacao_pesagem (id_especie_gado, codigo_empresa, peso_inicial);

@@ -400,9 +400,31 @@ void RelatorioFita::segundaMetade(const LinhaCarcaca& l, Grupo g)
 
 void RelatorioFita::imprimeLinha(int banda, const LinhaCarcaca& linha)
 {
-    const Grupo g = grupo();
     if (banda == 1)
-        contadorColuna_ = contadorColuna_ == 1 ? 2 : 1;
+        avancaColuna();
+    imprimeMetade(banda, linha);
+}
+
+void RelatorioFita::imprimeNovaCarcaca(const LinhaCarcaca& linha, bool atrasadas)
+{
+    // The counter moves for the new carcass first; the carcasses caught up print in the column it
+    // gives and do not move it.
+    avancaColuna();
+    if (atrasadas)
+        reimprimeNaoImpressos(linha.idLote, linha.carcaca1);
+    imprimeMetade(1, linha);
+}
+
+void RelatorioFita::imprimeCarcacaGraxaria(const LinhaCarcaca& linha)
+{
+    avancaColuna();
+    imprimeMetade(1, linha, false);
+    imprimeMetade(2, linha, false);
+}
+
+void RelatorioFita::imprimeMetade(int banda, const LinhaCarcaca& linha, bool fitaF)
+{
+    const Grupo g = fitaF || grupo() != Grupo::F ? grupo() : Grupo::Padrao;
     if (!imprime())
         return;
     const QString porta = g == Grupo::F ? QStringLiteral("LPT1") : parametros_.porta;
@@ -447,12 +469,11 @@ void RelatorioFita::marcaNaoImpresso(const LinhaCarcaca& l)
     }
 }
 
-void RelatorioFita::linhaCompleta(const LinhaCarcaca& l, Grupo primeira, Grupo segunda)
+void RelatorioFita::linhaAtrasada(const LinhaCarcaca& l, Grupo primeira, Grupo segunda)
 {
-    contadorColuna_ = contadorColuna_ == 1 ? 2 : 1;
-    // A one-piece carcass gets its second half too: it holds the total and ends the line.
     primeiraMetade(l, primeira);
-    segundaMetade(l, segunda);
+    if (!l.pesagemUnica)
+        segundaMetade(l, segunda);
 }
 
 int RelatorioFita::reimprimeNaoImpressos(long long idLote, long long numeroCarcaca)
@@ -476,7 +497,7 @@ int RelatorioFita::reimprimeNaoImpressos(long long idLote, long long numeroCarca
     int impressas = 0;
     for (const LinhaCarcaca& l : linhas(q)) {
         texto_.clear();
-        linhaCompleta(l, primeira, segunda);
+        linhaAtrasada(l, primeira, segunda);
         enviaAgora(parametros_.porta);
         db::Query u(&Data_Base());
         u.setSql(sql::updt_impresso_carcaca());
@@ -687,8 +708,10 @@ void RelatorioFita::imprimeTotalizacao(const FaixaCabecas& faixa, bool subtotali
         escreve(RepeteCaractere(QLatin1Char('-'), g == Grupo::D ? 80 : 74));
         fimLinha();
         escreve(quantDeAnimais(totais(faixa)));
-        // Ends the line, so that the next carcass does not print on it when no form feed follows.
-        fimLinha();
+        // The form feed ends this line; without one, a line end does, so that the next carcass
+        // does not print on the totals' line.
+        if (subtotalizarACada)
+            fimLinha();
     }
     if (!subtotalizarACada)
         saltoFormulario();
@@ -737,8 +760,12 @@ std::optional<FaixaCabecas> RelatorioFita::imprimeRomaneio(const CabecalhoLote& 
             faixa.ultima = carcacas.back().idCarcaca;
         }
         if (imprime() || final)
-            for (const LinhaCarcaca& l : carcacas)
-                linhaCompleta(l, grupo(), grupo());
+            for (const LinhaCarcaca& l : carcacas) {
+                // Both halves, a one-piece carcass's too: its second holds the total and ends the line.
+                avancaColuna();
+                primeiraMetade(l, grupo());
+                segundaMetade(l, grupo());
+            }
         if (final) {
             const FaixaCabecas lote_ = faixaDoLote(lote.idLote);
             faixa.primeira = lote_.primeira;
@@ -772,7 +799,8 @@ void RelatorioFita::cabecalhoFita1(const CabecalhoLote& l)
         fimLinha();
     };
     fimLinha();
-    linha(RepeteCaractere(QLatin1Char('='), 45));
+    // The rule and the date share a line.
+    escreve(RepeteCaractere(QLatin1Char('='), 45));
     linha(QStringLiteral("Data do Abate: ") + AlinhaEsquerda(data(l.dataInicio), 10));
     linha(QStringLiteral(" ") + AlinhaEsquerda(hora(l.horaInicio), 6) + QStringLiteral("Linha de Producao: ") +
           l.linhaProducao);

@@ -124,8 +124,15 @@ public:
     // ImprimePesosCarcaca1 (banda 1, after advancing the column counter) and ImprimePesosCarcaca2
     // (banda 2), or their layout-F tape 1 forms.
     void imprimeLinha(int banda, const LinhaCarcaca& linha);
+    // Both halves of a rendering carcass. Layout F prints them as the default layout does, on the
+    // romaneio port: its tapes hold only the weighed line's carcasses.
+    void imprimeCarcacaGraxaria(const LinhaCarcaca& linha);
+    // The first half of a new carcass; with atrasadas, the lot's carcasses still unprinted go first
+    // (reimprimeNaoImpressos), in the column the new carcass's advance gave.
+    void imprimeNovaCarcaca(const LinhaCarcaca& linha, bool atrasadas);
     // Before the first half of carcass number numeroCarcaca: the lot's carcasses still marked not
-    // printed (fewer than that number, oldest first) are printed and marked. Returns how many.
+    // printed (fewer than that number, oldest first, of classes not traced) are printed and marked,
+    // a one-piece carcass by its first half alone. The column counter stays. Returns how many.
     int reimprimeNaoImpressos(long long idLote, long long numeroCarcaca);
     // SubTotal(Total_geral) over the range (ImprimeSubTotalFita1 on layout F).
     void subTotal(bool totalGeral, const FaixaCabecas& faixa);
@@ -179,7 +186,9 @@ private:
     void primeiraMetade(const LinhaCarcaca& linha, Grupo g);
     void segundaMetade(const LinhaCarcaca& linha, Grupo g);
     QString numeroPrimeira(const LinhaCarcaca& linha);
-    void linhaCompleta(const LinhaCarcaca& linha, Grupo primeira, Grupo segunda);
+    void linhaAtrasada(const LinhaCarcaca& linha, Grupo primeira, Grupo segunda);
+    void imprimeMetade(int banda, const LinhaCarcaca& linha, bool fitaF = true);
+    void avancaColuna() { contadorColuna_ = contadorColuna_ == 1 ? 2 : 1; }
     void marcaNaoImpresso(const LinhaCarcaca& linha);
 
     void cabecalhoFita1(const CabecalhoLote& lote);

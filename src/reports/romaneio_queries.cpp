@@ -182,7 +182,8 @@ QString Q_CarcacasNaoImpressas()
            AND U.impresso = 0
          ORDER BY U.id_carcaca_pesagem
          LIMIT greatest(CAST(:QDE_CABECA AS integer) - 1, 0)) U ON U.id_carcaca_pesagem = C.id_carcaca_pesagem
- WHERE C.id_lote_abate = CAST(:ID_LOTE_ABATE AS integer))") +
+ WHERE C.id_lote_abate = CAST(:ID_LOTE_ABATE AS integer)
+   AND coalesce(CP.rastreado, 0) = 0)") +
            QLatin1Char('\n') + db::sqlText(kVisivel) + QStringLiteral("\n ORDER BY C.id_carcaca_pesagem");
 }
 

@@ -195,10 +195,7 @@ void Graxaria::depoisDeGravar(qlonglong idCarcaca)
                 t.DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
         });
     } else if (linhas) {
-        depois.adiciona(QStringLiteral("tape lines"), [&t] {
-            t.ImprimeLinhaRomaneio(1);
-            t.ImprimeLinhaRomaneio(2);
-        });
+        depois.adiciona(QStringLiteral("tape lines"), [&t] { t.ImprimeLinhasGraxariaRomaneio(); });
         depois.adiciona(QStringLiteral("sound"), [&t] { t.SomOK(); });
     }
     depois.adiciona(QStringLiteral("cycle marks"), [&t] {

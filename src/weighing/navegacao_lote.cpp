@@ -66,8 +66,9 @@ void TF_PesagemAbateDetalhe::imprimeAoSairDoLote()
             ImprimeTotalizacao();
         }
     } else {
+        // The first tape's subtotal, then the whole lot on the second tape.
         SubTotal(0);
-        ParaRelatorioFita();
+        SpeedButton11Click();
     }
 }
 

@@ -476,8 +476,8 @@ void TF_PesagemAbateDetalhe::enfileiraPosPrimeiroPeso(double idCarcaca)
         if (layout_pesagem == QLatin1String("LAYOUT_F")) {
             ImprimeLinhaRomaneio(1);
         } else if (usuarioImprimePesagem() && parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0) {
-            ReimprimeNaoImpressos();
-            ImprimeLinhaRomaneio(1);
+            // The carcasses saved unprinted go first, then this one's first half.
+            ImprimeNovaCarcacaRomaneio();
         }
     });
     if (RastreabilidadeAplica() && parametroInteiro(QStringLiteral("modo_classificacao_final")) == 0)
@@ -1101,7 +1101,7 @@ void TF_PesagemAbateDetalhe::Q_PrincipalUpdateError(const QString& mensagem, boo
     passo_.descarta();
     Q_Principal->cancelUpdates();
     if (parametroInteiro(QStringLiteral("imprime_romaneio_final")) == 0)
-        SubTotal(1);
+        SubTotal(0);
     if (arquivo_balanca.isEmpty() && mostra) {
         pausa_leitura = true;
         SomErro();

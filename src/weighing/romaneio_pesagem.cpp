@@ -5,9 +5,9 @@
 #include "reports/romaneio_paginas.h"
 #include "screens/base/dialogs.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
+#include "weighing/tf_pesagemabatedetalheparametro.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 
 RomaneioPesagem::RomaneioPesagem(TF_PesagemAbateDetalhe& tela) : tela_(tela), impressora_(&tela)
 {
@@ -96,18 +96,17 @@ void RomaneioPesagem::romaneio()
         return;
     std::optional<int> quantas;
     if (fita_.parametros().imprimeRomaneioFinal == 0 && tela_.layout_pesagem != QLatin1String("LAYOUT_F")) {
-        // The operator says how many of the lot's last carcasses to print again.
-        const std::optional<QString> resposta = dialogs::input(
-            QCoreApplication::translate("TF_PesagemAbateDetalhe", "Informe a Quantidade de Cabeças"),
-            QCoreApplication::translate("TF_PesagemAbateDetalhe", "Imprimir as") + QStringLiteral(" ... ") +
-                QCoreApplication::translate("TF_PesagemAbateDetalhe", "últimas cabeças"),
-            QString::number(tela_.Q_Principal->isOpen() ? tela_.Q_Principal->recordCount() : 0));
-        bool ok = false;
-        const int n = resposta ? resposta->trimmed().toInt(&ok) : 0;
-        if (!ok || n <= 0)
+        // The operator says how many of the lot's last carcasses to print again; the dialog's
+        // number stands however it is closed.
+        TF_PesagemAbateDetalheParametro pergunta(
+            tela_.Q_Principal->isOpen() ? int(tela_.Q_Principal->recordCount()) : 0, &tela_);
+        dialogs::exec(pergunta);
+        const int n = pergunta.quantidade();
+        tela_.qde_cabeca = n;
+        tela_.conta_cabeca = n;
+        if (n <= 0)
             return;
         quantas = n;
-        tela_.qde_cabeca = n;
     }
     fita_.reiniciaColuna();
     fita_.imprimeRomaneio(cabecalhoLote(), quantas);
@@ -120,12 +119,18 @@ void RomaneioPesagem::linha(int banda)
     fita_.imprimeLinha(banda, reports::linhaCarcacaDe(*tela_.Q_Principal));
 }
 
-void RomaneioPesagem::reimprimeNaoImpressos()
+void RomaneioPesagem::novaCarcaca()
 {
     if (!imprime())
         return;
-    fita_.reimprimeNaoImpressos(tela_.idLote(),
-                                tela_.Q_Principal->field(QStringLiteral("Número Carcaça1")).asInteger());
+    fita_.imprimeNovaCarcaca(reports::linhaCarcacaDe(*tela_.Q_Principal), true);
+}
+
+void RomaneioPesagem::linhasGraxaria()
+{
+    if (!imprime())
+        return;
+    fita_.imprimeCarcacaGraxaria(reports::linhaCarcacaDe(*tela_.Q_Principal));
 }
 
 void RomaneioPesagem::subTotal(int modo)

@@ -17,7 +17,10 @@ public:
     void cabecalho();
     void romaneio();
     void linha(int banda);
-    void reimprimeNaoImpressos();
+    // A new carcass's first half, after the lot's carcasses saved unprinted.
+    void novaCarcaca();
+    // Both halves of a rendering carcass (the current record).
+    void linhasGraxaria();
     void subTotal(int modo);
     void totalizacao();
     void para();

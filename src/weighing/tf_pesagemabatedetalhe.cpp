@@ -170,6 +170,12 @@ bool TF_PesagemAbateDetalhe::usuarioImprimePesagem() const
     return valorCorrente(Q_Veri_Permissao, QStringLiteral("IMPRIMIR_PESAGEM_CARCACA")).toLongLong() == 1;
 }
 
+void TF_PesagemAbateDetalhe::setContextoLote(LoteContexto contexto)
+{
+    contexto_ = std::move(contexto);
+    AtualizaCabecalhoLote();
+}
+
 void TF_PesagemAbateDetalhe::AtualizaCabecalhoLote()
 {
     const std::pair<QLabel*, const char*> campos[] = {

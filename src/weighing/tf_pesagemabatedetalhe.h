@@ -56,7 +56,8 @@ public:
     ~TF_PesagemAbateDetalhe() override;
 
     // Properties given by the lot list.
-    void setContextoLote(LoteContexto contexto) { contexto_ = std::move(contexto); }
+    // The lot the next carcass goes to; the header shows it from now on.
+    void setContextoLote(LoteContexto contexto);
     bool VerificaTerminalDIF = false; // the station is a "DIF" terminal
     QDateTime DataAbateEcoTrace;      // the slaughter date
     int CarcacaSelecionada = 0;
@@ -199,7 +200,8 @@ public:
     void ImprimeCabecalhoRomaneio();
     void ImprimeRomaneio();
     void ImprimeLinhaRomaneio(int banda);
-    void ReimprimeNaoImpressos();
+    void ImprimeNovaCarcacaRomaneio();
+    void ImprimeLinhasGraxariaRomaneio();
     bool RegraEtiquetaCarcaca();
     void ImprimeEtiquetaPrimeiraBanda(double idCarcaca);
     void ImprimeEtiquetasCarcaca(double idCarcaca);

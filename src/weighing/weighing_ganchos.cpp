@@ -99,7 +99,7 @@ void TF_PesagemAbateDetalhe::ImprimeTotalizacao()
 // here and each time the service is used; the screen opens all the same.
 void TF_PesagemAbateDetalhe::ConfiguraRastreabilidade()
 {
-    rastreabilidade_ = std::make_unique<RastreabilidadePesagem>(Data_Base(), codigoEmpresa());
+    rastreabilidade_ = std::make_unique<RastreabilidadePesagem>(Data_Base(), [this] { return codigoEmpresa(); });
     if (!rastreabilidade_->problema().isEmpty())
         dialogs::warning(rastreabilidade_->problema());
 }
@@ -144,9 +144,13 @@ void TF_PesagemAbateDetalhe::ImprimeLinhaRomaneio(int banda)
 {
     romaneio_->linha(banda);
 }
-void TF_PesagemAbateDetalhe::ReimprimeNaoImpressos()
+void TF_PesagemAbateDetalhe::ImprimeLinhasGraxariaRomaneio()
 {
-    romaneio_->reimprimeNaoImpressos();
+    romaneio_->linhasGraxaria();
+}
+void TF_PesagemAbateDetalhe::ImprimeNovaCarcacaRomaneio()
+{
+    romaneio_->novaCarcaca();
 }
 
 // The weighing label's rule.

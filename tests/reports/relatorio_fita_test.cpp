@@ -350,9 +350,15 @@ TEST_F(FitaTestes, FinalTotalShowsASummaryOnlyForMoreThanOneSpecies)
     insereCarcaca(3, 100.0, 100.0, QStringLiteral("VACA"), QStringLiteral("N"));
     QFile::remove(arquivo(QStringLiteral("romaneio.prn")));
     r.imprimeTotalizacao(RelatorioFita::faixaDoLote(kLote), true);
-    EXPECT_TEXTO(recebido(),
-                 CRLF + largo(QStringLiteral("RESUMO")) + CRLF + traco(QLatin1Char('-'), 74) + CRLF +
-                     QStringLiteral("QUANT. DE ANIMAIS :   00002 TOTAL :     449.0 Kg MEDIA :     224.5 Kg") + CRLF);
+    const QString resumo =
+        CRLF + largo(QStringLiteral("RESUMO")) + CRLF + traco(QLatin1Char('-'), 74) + CRLF +
+        QStringLiteral("QUANT. DE ANIMAIS :   00002 TOTAL :     449.0 Kg MEDIA :     224.5 Kg");
+    // "Subtotalizar a cada" ticked: no form feed, and a line end keeps the next carcass off the totals' line.
+    EXPECT_TEXTO(recebido(), resumo + CRLF);
+    // Unticked: the form feed follows on the same line.
+    QFile::remove(arquivo(QStringLiteral("romaneio.prn")));
+    r.imprimeTotalizacao(RelatorioFita::faixaDoLote(kLote), false);
+    EXPECT_TEXTO(recebido(), resumo + FF);
 }
 
 TEST_F(FitaTestes, EveryReportIsAppendedToTheFileOfThePort)
@@ -423,6 +429,71 @@ TEST_F(FitaTestes, CatchUpTakesAtMostTheNewNumberLessOneOldestFirst)
                  QStringLiteral("5"));
 }
 
+// Carcass 1 printed live; a one-piece calf and carcass 5 saved unprinted; then carcass 7's first
+// half. The counter moves once, for carcass 7, before the catch-up; the calf prints its first half
+// alone; only LAYOUT_A takes the two-per-line row, only LAYOUT_B its second half.
+TEST_F(FitaTestes, CatchUpPrintsInTheNewCarcasssColumnAndAOnePieceCarcassByItsFirstHalf)
+{
+    const long long primeira = insereCarcaca(1, 100.0, 100.0);
+    const long long bezerro = insereCarcaca(3, 80.5, 0, QStringLiteral("BEZERRO"), QStringLiteral("N"), 0);
+    const long long quinta = insereCarcaca(5, 125.4, 123.6, QStringLiteral("BOI"), QStringLiteral("S"), 0);
+    const long long nova = insereCarcaca(7, 130.0, 131.0, QStringLiteral("BOI"), QStringLiteral("N"));
+    const QString padrao2 =
+        QStringLiteral("0006   123.6 =  249.0  BOI         Sequestro   3 - Mediana      M\u00e9dio") + CRLF;
+    const QString padrao = QStringLiteral("0001   080.5        0005   125.4        ") + padrao2;
+    struct Caso
+    {
+        const char* layout;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"LAYOUT_A", QStringLiteral("0001 080.5") + QStringLiteral("0005 125.4 0006 123.6 =  249.0 BO S   ") +
+                         QStringLiteral("0007 130.0")},
+        {"LAYOUT_K", padrao + QStringLiteral("0007 130.0")},
+        {"LAYOUT_B", QStringLiteral("0001   080.5") + QString(18, QLatin1Char(' ')) + QStringLiteral("0005   125.4") +
+                         QString(18, QLatin1Char(' ')) + QStringLiteral("0006   123.6 =  249.0  BOI        Sequestro") +
+                         CRLF + QStringLiteral("0007   130.0") + QString(18, QLatin1Char(' '))},
+        {"LAYOUT_C", padrao + QStringLiteral("0007   130.0        ")},
+        {"LAYOUT_D", padrao + QStringLiteral("0007   130.0        ")},
+        {"LAYOUT_E", QStringLiteral("0001  080.5 | 0005  125.4 | 0006  123.6 =  249.0 BOI  ") + CRLF +
+                         QStringLiteral("0007  130.0 | ")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.layout);
+        sql(QStringLiteral("UPDATE vegra_pec.carcaca_pesagem SET impresso = 0 WHERE id_carcaca_pesagem IN (%1, %2)")
+                .arg(bezerro)
+                .arg(quinta));
+        RelatorioFita r(parametros(QString::fromLatin1(c.layout)));
+        r.imprimeLinha(1, linha(primeira));
+        r.imprimeLinha(2, linha(primeira));
+        QFile::remove(arquivo(QStringLiteral("romaneio.prn")));
+        r.imprimeNovaCarcaca(linha(nova), true);
+        EXPECT_TEXTO(recebido(), c.esperado);
+        EXPECT_EQ(r.contadorColuna(), 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem WHERE impresso = 0 AND "
+                                        "id_lote_abate = 2"))
+                      .toInt(),
+                  0);
+    }
+}
+
+// A carcass of a traced class stays off the catch-up (and stays marked not printed).
+TEST_F(FitaTestes, CatchUpLeavesCarcassesOfTracedClassesOut)
+{
+    const long long rastreada = insereCarcaca(1, 125.4, 123.6, QStringLiteral("BOI"), QStringLiteral("S"), 0);
+    insereCarcaca(3, 100.0, 100.0, QStringLiteral("BOI"), QStringLiteral("N"), 0);
+    sql(QStringLiteral("UPDATE vegra_pec.classificacao_pesagem SET rastreado = 1 WHERE id_classificacao_pesagem = "
+                       "(SELECT id_classificacao_pesagem FROM vegra_pec.carcaca_pesagem WHERE id_carcaca_pesagem = %1)")
+            .arg(rastreada));
+    RelatorioFita r(parametros(QStringLiteral("LAYOUT_E")));
+    EXPECT_EQ(r.reimprimeNaoImpressos(kLote, 5), 1);
+    EXPECT_TEXTO(recebido(), QStringLiteral("0003  100.0 | 0004  100.0 =  200.0 BOI  ") + CRLF);
+    EXPECT_TEXTO(scalar(QStringLiteral("SELECT string_agg(carcaca1::text, ',') FROM vegra_pec.carcaca_pesagem WHERE "
+                                       "impresso = 0 AND id_lote_abate = 2"))
+                     .toString(),
+                 QStringLiteral("1"));
+}
+
 TEST_F(FitaTestes, NothingPrintsForAnOperatorWhoMayNotPrint)
 {
     const long long boi = insereCarcaca(1, 125.4, 123.6);
@@ -446,7 +517,7 @@ TEST_F(FitaTestes, LayoutFWeighsOnTheFirstTapeAndReprintsOnTheSecond)
     r.subTotal(true, RelatorioFita::faixaDoLote(kLote));
     const QString traco45 = traco(QLatin1Char('-'), 45);
     EXPECT_TEXTO(recebido(QStringLiteral("lpt1.prn")),
-                 CRLF + traco(QLatin1Char('='), 45) + CRLF + QStringLiteral("Data do Abate: 09/03/2026") + CRLF +
+                 CRLF + traco(QLatin1Char('='), 45) + QStringLiteral("Data do Abate: 09/03/2026") + CRLF +
                      QStringLiteral(" 06:50 Linha de Producao: LINHA 1") + CRLF + CRLF +
                      QStringLiteral("Usuario: operador_bal      09/03/2026 07:05     ") + CRLF + traco45 + CRLF +
                      QStringLiteral("No. Lote: 102           Sequencia:2   ") + CRLF +

@@ -30,6 +30,18 @@ protected:
     }
 
     QString mensagens() const { return dialogsScript->texts().join(QStringLiteral(" | ")); }
+
+    // The header names the lot the next carcass goes to.
+    void cabecalhoNoLote(TF_PesagemAbateDetalhe& t, const QString& numeroLote)
+    {
+        const QVariant sequencia = scalar(QStringLiteral("SELECT sequencia FROM vegra_pec.lote_abate WHERE "
+                                                         "numero_lote = $1 AND data = current_date"),
+                                          {numeroLote});
+        EXPECT_EQ(t.DBText8->text(), numeroLote);
+        EXPECT_EQ(t.DBText9->text(), QString::number(lotId(numeroLote)));
+        EXPECT_EQ(t.DBText1->text(), sequencia.toString());
+        EXPECT_EQ(t.idLote(), lotId(numeroLote));
+    }
 };
 
 TEST_F(NavegacaoLoteTest, ATypedSequenceIsCheckedBeforeTheLotChanges)
@@ -98,15 +110,18 @@ TEST_F(NavegacaoLoteTest, F12TakesTheTypedSequenceAndOpensThatLotsWeighing)
     EXPECT_EQ(list->Q_PesagemCarcaca->field(QStringLiteral("NUMERO_LOTE")).asString(), QStringLiteral("103"));
     EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
     EXPECT_EQ(t.DBEdit1->text(), QStringLiteral("0013"));
+    cabecalhoNoLote(t, QStringLiteral("103"));
 }
 
 TEST_F(NavegacaoLoteTest, F10GoesToTheNextLotAndOnTheLastRowOpensTheSameLotAgain)
 {
     TF_PesagemAbateDetalhe& t = abre(QStringLiteral("103"));
+    cabecalhoNoLote(t, QStringLiteral("103"));
     t.SpeedButton8Click();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(t.idLote(), 4);
     EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+    cabecalhoNoLote(t, QStringLiteral("104"));
 
     // Walk to the list's last row: there F10 reopens the same lot.
     list->Q_PesagemCarcaca->last();
@@ -146,6 +161,21 @@ TEST_F(NavegacaoLoteTest, F9OffersTheDaysOtherOpenLotsAndOpensTheOneChosen)
     EXPECT_TRUE(oferecidos.contains(QStringLiteral("103")));
     EXPECT_EQ(t.idLote(), 3);
     EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+    cabecalhoNoLote(t, QStringLiteral("103"));
+}
+
+// The header follows the lot in every final-classification mode (the mode changes what the gates
+// refresh, never what the header shows).
+TEST_F(NavegacaoLoteTest, TheHeaderShowsTheNewLotInEveryClassificationMode)
+{
+    for (int modo : {0, 1, 2}) {
+        SCOPED_TRACE(modo);
+        sql(QStringLiteral("UPDATE vegra_pec.parametros SET modo_classificacao_final = %1").arg(modo));
+        TF_PesagemAbateDetalhe& t = abre(QStringLiteral("103"));
+        t.SpeedButton8Click();
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+        cabecalhoNoLote(t, QStringLiteral("104"));
+    }
 }
 
 
@@ -189,6 +219,7 @@ TEST_P(AcompanhaLinhaTest, AStoredCarcassTakesTheStationToTheLotOfTheLinesNextAn
               3);
     EXPECT_EQ(t.idLote(), c.loteDepois);
     EXPECT_EQ(t.Q_Principal->state(), db::RecordState::Insert);
+    cabecalhoNoLote(t, QStringLiteral("10%1").arg(c.loteDepois));
 }
 
 INSTANTIATE_TEST_SUITE_P(NavegacaoLote, AcompanhaLinhaTest,

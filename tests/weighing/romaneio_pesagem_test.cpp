@@ -8,11 +8,14 @@
 #include "labels/printer_port.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
+#include "weighing/tf_pesagemabatedetalheparametro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include <QCoreApplication>
@@ -25,6 +28,22 @@
 #include <unistd.h>
 
 namespace {
+
+// The heads-to-reprint screen answered with n heads, closed by Enter or, with fechada, by its close
+// button.
+void respondeCabecas(ScriptedDialogs& dialogos, int n, bool fechada = false)
+{
+    dialogos.answerScreen([n, fechada](QDialog& d) {
+        auto& p = dynamic_cast<TF_PesagemAbateDetalheParametro&>(d);
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("Informe a Quantidade de Cabeças"));
+        p.SpinEdit1->setValue(n);
+        if (fechada)
+            return int(QDialog::Rejected);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&p, &enter);
+        return p.result();
+    });
+}
 
 class RomaneioPesagemTest : public WeighingTest
 {
@@ -76,15 +95,20 @@ TEST_F(RomaneioPesagemTest, ImprimirRomaneioAsksHowManyOfTheLastCarcassesAndPrin
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     const QByteArray antes = fita();
 
-    // Cancelled: nothing more on the tape.
+    // No heads: nothing more on the tape.
     dialogsScript->clear();
-    dialogsScript->answer(dialogs::Button::Cancel);
+    respondeCabecas(*dialogsScript, 0);
     t.SpeedButton11->click();
     EXPECT_EQ(fita(), antes);
+    EXPECT_EQ(dialogsScript->unexpected(), 0);
 
-    // The last two carcasses: a fresh header and two carcass lines.
-    dialogsScript->answerInput(QStringLiteral("2"));
+    // The last two carcasses, the screen closed rather than confirmed (its number stands): a fresh
+    // header and two carcass lines; both head counters take the number.
+    respondeCabecas(*dialogsScript, 2, true);
     t.SpeedButton11->click();
+    EXPECT_EQ(dialogsScript->unexpected(), 0);
+    EXPECT_EQ(t.qde_cabeca, 2);
+    EXPECT_EQ(t.conta_cabeca, 2);
     // The reprint prints on its worker.
     t.relatorioFita().impressora().aguarda();
     QCoreApplication::processEvents();
@@ -106,6 +130,63 @@ TEST_F(RomaneioPesagemTest, ImprimirRomaneioAsksHowManyOfTheLastCarcassesAndPrin
     const qsizetype b = impresso.indexOf("\n" + ultimas[0].toLatin1() + " ");
     EXPECT_TRUE(a >= 0 && b > a) << impresso.constData();
     EXPECT_EQ(impresso.count("\n0"), 2) << impresso.constData();
+}
+
+// Layout F: leaving a lot (F10 here) prints the first tape's subtotal and the lot's whole report on
+// the second tape, while the screen is still on that lot.
+TEST_F(RomaneioPesagemTest, OnLayoutFLeavingALotPrintsItsWholeReportOnTheSecondTape)
+{
+    sql(QStringLiteral("UPDATE vegra.config_vegra SET layout_pesagem_carcaca = 'LAYOUT_F'"));
+    ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("ROMANEIO=") + path(QStringLiteral("romaneio.txt")),
+                                          QStringLiteral("LPT1=") + path(QStringLiteral("lpt1.txt")),
+                                          QStringLiteral("LPT2=") + path(QStringLiteral("lpt2.txt"))}));
+    auto le = [this](const char* nome) {
+        QFile f(path(QString::fromLatin1(nome)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    TF_PesagemAbateDetalhe& t = showScreen(QStringLiteral("103"));
+    t.CheckBox2->setChecked(false);
+    station::guard([&] { t.SpeedButton1Click(); });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    const QByteArray fita1 = le("lpt1.txt");
+    t.SpeedButton8Click();
+    t.relatorioFita().impressora().aguarda();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(t.idLote(), lotId(QStringLiteral("104")));
+    EXPECT_TRUE(le("lpt1.txt").mid(fita1.size()).contains("Lote: 103 ")) << le("lpt1.txt").constData();
+    const QByteArray fita2 = le("lpt2.txt");
+    EXPECT_TRUE(fita2.contains("EXTRATO DE ABATE")) << fita2.constData();
+    EXPECT_TRUE(fita2.contains("LOTE : 103")) << fita2.constData();
+    // Every carcass of the lot left, none of the next.
+    const int carcacas =
+        scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem WHERE id_lote_abate = $1"),
+               {lotId(QStringLiteral("103"))})
+            .toInt();
+    EXPECT_EQ(fita2.count(" | "), carcacas) << fita2.constData();
+    EXPECT_TRUE(le("romaneio.txt").isEmpty());
+}
+
+// A carcass the database refuses: the tape gets the lot's subtotal (not the grand total's title)
+// and the operator the refusal.
+TEST_F(RomaneioPesagemTest, ARefusedCarcassPrintsTheLotsSubtotal)
+{
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
+    sql(QStringLiteral("CREATE FUNCTION public.recusa_segunda() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                       "IF NEW.peso2 > 0 THEN RAISE EXCEPTION 'segunda banda recusada'; END IF; RETURN NEW; END $$; "
+                       "CREATE TRIGGER recusa_segunda BEFORE UPDATE ON vegra_pec.carcaca_pesagem "
+                       "FOR EACH ROW EXECUTE FUNCTION public.recusa_segunda()"));
+    pesa(t, 1, 120.5);
+    t.RegistraPrimeiroPeso();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    const QByteArray antes = fita();
+    pesa(t, 2, 130.0);
+    t.RegistraSegundoPeso();
+    const QString todas = errors.join(QLatin1Char('\n')) + dialogsScript->texts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(todas.contains(QStringLiteral("segunda banda recusada"))) << todas.toStdString();
+    const QByteArray depois = fita().mid(antes.size());
+    EXPECT_TRUE(depois.contains("TOTALIZACAO DE LOTE")) << depois.constData();
+    EXPECT_FALSE(depois.contains("TOTAL GERAL")) << depois.constData();
 }
 
 // A tape printer on a FIFO: everything written to it, read by a thread of its own, as a printer
@@ -192,7 +273,7 @@ TEST_F(ReimpressaoTest, TheReprintPrintsOnAWorkerAndADeadPrinterIsSaidOnTheScree
 {
     TF_PesagemAbateDetalhe& t = abreComUmaCarcaca();
     // Nobody reads the FIFO: the printer does not answer.
-    dialogsScript->answerInput(QStringLiteral("1"));
+    respondeCabecas(*dialogsScript, 1);
     t.SpeedButton11->click();
     // The screen is back while the worker still waits for the printer.
     EXPECT_TRUE(t.relatorioFita().impressora().imprimindo());
@@ -210,7 +291,7 @@ TEST_F(ReimpressaoTest, ALineOfTheWeighingWaitsForTheReprintSoTheTapeKeepsItsOrd
     QByteArray lido;
     {
         LeitorFita impressora(fifo());
-        dialogsScript->answerInput(QStringLiteral("1"));
+        respondeCabecas(*dialogsScript, 1);
         t.SpeedButton11->click();
         // The next carcass, while the reprint may still be printing.
         t.IniciaRegistro();
