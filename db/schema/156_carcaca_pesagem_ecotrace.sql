@@ -20,3 +20,14 @@ CREATE TABLE vegra_pec.carcaca_pesagem_ecotrace (
     data_hora                   timestamp NOT NULL DEFAULT localtimestamp
 );
 CREATE INDEX carcaca_pesagem_ecotrace_carcaca ON vegra_pec.carcaca_pesagem_ecotrace (id_carcaca_pesagem);
+
+-- Sides of a closed lot's slaughter records for which the service handed out no barcode (it was
+-- down or refused): kept with the closure so that the lot list can ask again for exactly these.
+CREATE TABLE vegra_pec.lado_sem_codigo_barras (
+    id_registro_abate integer NOT NULL,
+    nr_lado           smallint NOT NULL CHECK (nr_lado IN (1, 2)),
+    id_lote_abate     integer NOT NULL,
+    data_hora         timestamp NOT NULL DEFAULT localtimestamp,
+    PRIMARY KEY (id_registro_abate, nr_lado)
+);
+CREATE INDEX lado_sem_codigo_barras_lote ON vegra_pec.lado_sem_codigo_barras (id_lote_abate);

@@ -4,6 +4,7 @@
 #include "data/query.h"
 #include "integrations/fmx_ecotrace.h"
 #include "integrations/korbanel_api.h"
+#include "lots/codigos_barras_lote.h"
 #include "lots/log.h"
 #include "lots/lot_action_queries.h"
 #include "lots/lot_queries.h"
@@ -38,12 +39,14 @@ void TF_PesagemAbate::EncerraLote()
     }
     const long long lote = Q_PesagemCarcaca->field(QStringLiteral("Lote")).asInteger();
     const QDate data = Q_PesagemCarcaca->field(QStringLiteral("DATA_ABATE")).asDate();
+    if (!Q_TestaMetodo->isOpen())
+        Q_TestaMetodo->open();
+    const bool rastreabilidade = !Q_TestaMetodo->isEmpty();
     {
-        // The closing, the barcode request and the integration stand or fall together.
+        // The closing, the barcodes obtained and the integration stand or fall together. A service
+        // that hands out no barcode does not stop the closure: the sides without one are kept.
         db::TransactionGuard transacao(Data_Base());
-        if (!Q_TestaMetodo->isOpen())
-            Q_TestaMetodo->open();
-        if (!Q_TestaMetodo->isEmpty())
+        if (rastreabilidade)
             SolicitaCodigoBarrasLote(lote);
         db::Query encerra(&Data_Base(), QStringLiteral("EncerrarPesagem"));
         encerra.setSql(lots::EncerrarPesagem());
@@ -55,6 +58,44 @@ void TF_PesagemAbate::EncerraLote()
     }
     qCInfo(lcLots) << "lot" << lote << "closed";
     B_LocalizaClick();
+    // Never a plain success while sides lack their barcode.
+    if (rastreabilidade) {
+        const QList<lots::LadoSemCodigo> faltam = lots::ladosSemCodigo(Data_Base(), lote);
+        if (!faltam.isEmpty()) {
+            qCWarning(lcLots) << "lot" << lote << "closed with" << faltam.size() << "sides without a barcode";
+            dialogs::warning(lots::avisoLadosSemCodigo(faltam, true));
+        }
+    }
+}
+
+void TF_PesagemAbate::SolicitaCodigosFaltantes()
+{
+    if (!Q_PesagemCarcaca->isOpen() || Q_PesagemCarcaca->isEmpty())
+        return;
+    const long long lote = Q_PesagemCarcaca->field(QStringLiteral("Lote")).asInteger();
+    const QList<lots::LadoSemCodigo> antes = lots::ladosSemCodigo(Data_Base(), lote);
+    if (antes.isEmpty()) {
+        dialogs::information(tr("Todos os lados deste lote já têm o código de barras do ECOTRACE."));
+        return;
+    }
+    if (dialogs::question(tr("Solicitar ao ECOTRACE o código de barras de %n lado(s) sem código?", nullptr,
+                             int(antes.size()))) != dialogs::Button::Yes)
+        return;
+    {
+        db::TransactionGuard transacao(Data_Base());
+        db::Query pedidos(&Data_Base(), QStringLiteral("Q_LadosSemCodigoBarras"));
+        pedidos.setSql(lots::Q_LadosSemCodigoBarras());
+        pedidos.setParam(QStringLiteral("id_lote_abate"), lote);
+        pedidos.open();
+        solicitaCodigos(lote, pedidos);
+        transacao.commit();
+    }
+    const QList<lots::LadoSemCodigo> depois = lots::ladosSemCodigo(Data_Base(), lote);
+    qCInfo(lcLots) << "lot" << lote << "barcodes asked again:" << antes.size() - depois.size() << "of" << antes.size();
+    if (depois.isEmpty())
+        dialogs::information(tr("Códigos de barras obtidos para todos os lados do lote."));
+    else
+        dialogs::warning(lots::avisoLadosSemCodigo(depois, false));
 }
 
 void TF_PesagemAbate::LiberaLote()
@@ -159,6 +200,15 @@ void TF_PesagemAbate::mostraRecusa(lots::RecusaReabertura recusa)
 
 void TF_PesagemAbate::SolicitaCodigoBarrasLote(long long lote)
 {
+    Q_SolicitaCodigoBarras->close();
+    Q_SolicitaCodigoBarras->setParam(QStringLiteral("id_lote_abate_1"), lote);
+    Q_SolicitaCodigoBarras->setParam(QStringLiteral("id_lote_abate_2"), lote);
+    Q_SolicitaCodigoBarras->open();
+    solicitaCodigos(lote, *Q_SolicitaCodigoBarras);
+}
+
+bool TF_PesagemAbate::solicitaCodigos(long long lote, db::Query& pedidos)
+{
     db::Database& conexao = *Q_PesagemCarcaca->database();
     const TFMXAutenticacao autenticacao(conexao, 0, QStringLiteral("ECOTRACE"), codigoEmpresa());
     // An address the client cannot use is said as such, not as a failed conversion of its port.
@@ -167,13 +217,11 @@ void TF_PesagemAbate::SolicitaCodigoBarrasLote(long long lote)
         throw db::Error(problema);
     TFMXEcoTrace ecoTrace(conexao);
     ecoTrace.setCodigoEmpresaAutenticacao(codigoEmpresa());
-    Q_SolicitaCodigoBarras->close();
-    Q_SolicitaCodigoBarras->setParam(QStringLiteral("id_lote_abate_1"), lote);
-    Q_SolicitaCodigoBarras->setParam(QStringLiteral("id_lote_abate_2"), lote);
-    Q_SolicitaCodigoBarras->open();
-    // A lot closed without its barcodes would go unnoticed: the closure fails and is rolled back,
-    // the exchanges stay in the integration log.
-    if (!ecoTrace.SolicitaCodigoBarrasEcotraceMETODO(*Q_SolicitaCodigoBarras))
-        throw db::Error(
-            tr("Não foi possível obter do ECOTRACE os códigos de barras do lote: %1").arg(ecoTrace.UltimaFalha()));
+    // Every exchange, failed ones included, is in the integration log; the sides left without a
+    // barcode are kept for the lot list to ask again.
+    const bool obteve = ecoTrace.SolicitaCodigoBarrasEcotraceMETODO(pedidos);
+    if (!obteve)
+        qCWarning(lcLots).noquote() << "lot" << lote << "barcodes not all obtained:" << ecoTrace.UltimaFalha();
+    lots::registraLadosSemCodigo(conexao, lote, pedidos, obteve);
+    return obteve;
 }

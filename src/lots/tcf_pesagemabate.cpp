@@ -76,6 +76,8 @@ TCF_PesagemAbate::TCF_PesagemAbate(QWidget* parent) : TF_Consult_Form5(parent)
     B_Localiza->hide();
     b_imprime->hide();
     SpeedButton1 = station::addSpeedButton(ToolBar1, "SpeedButton1", station::Glyph::Ok);
+    btnSolicitaCodigos = station::addSpeedButton(ToolBar1, "btnSolicitaCodigos", station::Glyph::Ok);
+    btnSolicitaCodigos->hide(); // shown where the traceability service is registered
 
     // Filter bar: line, date and the station's name.
     Panel_Filtro = new QFrame(this);
@@ -164,6 +166,8 @@ void TCF_PesagemAbate::retranslateUi()
     lblLinhaProducao->setText(tr("Linha Produção"));
     lblDataAbate->setText(tr("Data Abate"));
     SpeedButton1->setToolTip(tr("Encerra a pessagem"));
+    btnSolicitaCodigos->setText(tr("Solicitar Códigos"));
+    btnSolicitaCodigos->setToolTip(tr("Solicita ao ECOTRACE os códigos de barras que faltam ao lote encerrado"));
     lblLotesAbatidos->setText(tr("Lotes Abatidos"));
     lblLotesNaoAbatidos->setText(tr("Lotes não Abatidos"));
     lblLotesIniciados->setText(tr("Lotes Iniciados"));

@@ -32,6 +32,7 @@ public:
 
     QTableView* DBGrid1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
+    QToolButton* btnSolicitaCodigos = nullptr; // "Solicitar Códigos": barcodes asked again
 
     // Colour key of the grid.
     QFrame* Panel_Legenda = nullptr;

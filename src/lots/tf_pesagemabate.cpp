@@ -93,6 +93,7 @@ void TF_PesagemAbate::FormCreate()
 
     onClick(b_detalhe, [this] { b_detalheClick(); });
     onClick(SpeedButton1, [this] { SpeedButton1Click(); });
+    onClick(btnSolicitaCodigos, [this] { SolicitaCodigosFaltantes(); });
 }
 
 void TF_PesagemAbate::retranslateUi()
@@ -196,6 +197,11 @@ void TF_PesagemAbate::aplicaBotoes(const lots::EstadoBotoes& estado)
     encerrar_ = estado.encerrar;
     SpeedButton1->setText(encerrar_ ? tr("&Encerrar") : tr("Li&berar"));
     SpeedButton1->setEnabled(estado.speedButton1);
+    // Barcodes are asked for at the closure: asking again is for a closed lot.
+    if (!Q_TestaMetodo->isOpen())
+        Q_TestaMetodo->open();
+    btnSolicitaCodigos->setVisible(!Q_TestaMetodo->isEmpty());
+    btnSolicitaCodigos->setEnabled(linhaAtual().encerrado && !Q_TestaMetodo->isEmpty());
 }
 
 void TF_PesagemAbate::B_LocalizaClick()

@@ -54,6 +54,8 @@ public:
     // not be re-opened then).
     bool VerificaLoteIntegracao(long long lote);
     void SolicitaCodigoBarrasLote(long long lote);
+    // "Solicitar Códigos": asks the service again for the current lot's sides left without a barcode.
+    void SolicitaCodigosFaltantes();
 
 protected:
     void FormShow() override;
@@ -70,6 +72,9 @@ private:
     void abreDetalhe();
     // Tells the operator why the lot may not be re-opened.
     void mostraRecusa(lots::RecusaReabertura recusa);
+    // The barcode request over pedidos' sides; the sides left without one are kept. Throws when the
+    // service's address cannot be used.
+    bool solicitaCodigos(long long lote, db::Query& pedidos);
     // Runs the search after an action, without letting its own failure hide the action's one.
     void localizaApos(std::exception_ptr falha);
 

@@ -456,8 +456,9 @@ TEST_F(DemoListTest, NoIntegrationInUseClosesAndReopensWithoutALogRow)
 }
 
 // Closing a lot asks the traceability service for the barcode of each side of each slaughter
-// record and stores them with the closure; a request that cannot be made fails the closure, which is
-// rolled back, and the exchanges stay in the integration log.
+// record and stores them with the closure. An address that cannot be used fails the closure, which
+// is rolled back. A service that hands out no barcode does not: the lot closes, the operator reads
+// which sides have none, every exchange is in the integration log and those sides are kept.
 TEST_F(DemoListTest, ClosingWithTheTraceabilityServiceRegistered)
 {
     ServicoStub stub;
@@ -470,14 +471,17 @@ TEST_F(DemoListTest, ClosingWithTheTraceabilityServiceRegistered)
     {
         const char* caso;
         QString url;
-        QString erro; // empty: the lot closes
-        int pedidos;  // barcode requests made
+        QString erro;  // not empty: the closure fails with it
+        int pedidos;   // barcode requests made
+        int codigos;   // barcodes stored
+        int registros; // integration log rows
+        int semCodigo; // sides kept without a barcode
     } casos[] = {
-        {"service answers", stub.url(), QString(), 4},
-        {"no port", "https://ecotrace.invalid", semPorta, 0},
-        {"no address", "", "Atenção! URL não informada na API ECOTRACE", 0},
-        {"service refuses the login", stub.url(),
-         "Não foi possível obter do ECOTRACE os códigos de barras do lote: negado", 0},
+        {"service answers", stub.url(), QString(), 4, 4, 4, 0},
+        {"no port", "https://ecotrace.invalid", semPorta, 0, 0, 0, 0},
+        {"no address", "", "Atenção! URL não informada na API ECOTRACE", 0, 0, 0, 0},
+        // Three tries of the first side, then the walk stops: all four sides are without one.
+        {"service refuses the login", stub.url(), QString(), 0, 0, 3, 4},
     };
     sql(QStringLiteral("INSERT INTO vegra_pec.registro_abate (codigo_empresa, id_lote_abate, data_abate, "
                        "sequencia_abate) VALUES (1, %1, current_date, 41), (1, %1, current_date, 42)")
@@ -485,10 +489,12 @@ TEST_F(DemoListTest, ClosingWithTheTraceabilityServiceRegistered)
     for (const Caso& c : casos) {
         errors.clear();
         stub.esquece();
+        dialogsScript->clear();
         if (QLatin1String(c.caso) == QLatin1String("service refuses the login"))
             stub.responde("/Ecotrace/Autenticacao", {401, R"({"error":"negado"})"});
         sql(QStringLiteral("DELETE FROM vegra_mat.integracao_log; DELETE FROM vegra_mat.integracao_recurso; "
                            "DELETE FROM vegra_mat.integracao_api; DELETE FROM vegra_pec.carcaca_pesagem_ecotrace; "
+                           "DELETE FROM vegra_pec.lado_sem_codigo_barras; "
                            "UPDATE vegra_pec.lote_abate SET data_encerramento = NULL WHERE numero_lote = '103'"));
         db->exec(QStringLiteral("INSERT INTO vegra_mat.integracao_api (nome, url, usuario, senha) "
                                 "VALUES ('ECOTRACE', $1, 'ana@frigo.com', 'segredo')"),
@@ -503,26 +509,91 @@ TEST_F(DemoListTest, ClosingWithTheTraceabilityServiceRegistered)
         l.SpeedButton1->click();
         EXPECT_FALSE(db->inTransaction()) << c.caso;
         EXPECT_EQ(stub.recebidos("/codigos").size(), c.pedidos) << c.caso;
-        const int codigos = scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem_ecotrace")).toInt();
-        const int registros = scalar(QStringLiteral("SELECT count(*) FROM vegra_mat.integracao_log")).toInt();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem_ecotrace")).toInt(), c.codigos)
+            << c.caso;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vegra_mat.integracao_log")).toInt(), c.registros)
+            << c.caso;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.lado_sem_codigo_barras")).toInt(), c.semCodigo)
+            << c.caso;
         if (c.erro.isEmpty()) {
             EXPECT_TRUE(errors.isEmpty()) << c.caso << ": " << errors.join('\n').toStdString();
             EXPECT_FALSE(lotValue("103", "data_encerramento").isNull()) << c.caso;
             EXPECT_EQ(l.Q_SolicitaCodigoBarras->recordCount(), 4) << c.caso;
-            EXPECT_EQ(codigos, 4) << c.caso;
-            EXPECT_EQ(registros, 4) << c.caso;
+        } else {
+            EXPECT_EQ(errors, QStringList{c.erro}) << c.caso;
+            EXPECT_TRUE(lotValue("103", "data_encerramento").isNull()) << c.caso << ": rolled back";
+        }
+        const QString ultima = dialogsScript->texts().isEmpty() ? QString() : dialogsScript->texts().last();
+        if (c.semCodigo > 0) {
+            EXPECT_TRUE(ultima.startsWith(QStringLiteral("O lote foi encerrado, mas o ECOTRACE não forneceu o código "
+                                                         "de barras de 4 lado(s) (sequência/lado): 41/1, 41/2, 42/1, "
+                                                         "42/2.")))
+                << ultima.toStdString();
+            EXPECT_TRUE(ultima.contains(QStringLiteral("log de integração"))) << ultima.toStdString();
+        } else {
+            EXPECT_FALSE(ultima.contains(QStringLiteral("ECOTRACE não forneceu"))) << c.caso;
+        }
+        if (QLatin1String(c.caso) == QLatin1String("service answers"))
             EXPECT_EQ(stub.recebidos("/codigos")[0].consulta,
                       QStringLiteral("in_dt_abate=%1&in_nr_sequencial=41&in_nr_lote_abate=103&in_nr_lado=1")
                           .arg(QDate::currentDate().toString(Qt::ISODate))
                           .toLatin1());
-        } else {
-            EXPECT_EQ(errors, QStringList{c.erro}) << c.caso;
-            EXPECT_TRUE(lotValue("103", "data_encerramento").isNull()) << c.caso << ": rolled back";
-            EXPECT_EQ(codigos, 0) << c.caso;
-            // The failed logins (three tries of the first side) outlive the rollback.
-            EXPECT_EQ(registros, c.url == stub.url() ? 3 : 0) << c.caso;
-        }
     }
+}
+
+// A lot closed while the service was down: "Solicitar Códigos" asks again for exactly the sides
+// without a barcode, logs each exchange like the first, and forgets the sides it obtained.
+TEST_F(DemoListTest, AClosedLotsMissingBarcodesAreAskedForAgain)
+{
+    ServicoStub stub;
+    stub.responde("/Ecotrace/Autenticacao", {401, R"({"error":"negado"})"});
+    stub.responde("/codigos", {200, R"({"success":true,"msg":{"dt_abate":"2024-05-03T00:00:00","cod_barra":"789",)"
+                                    R"("nr_lado":1}})"});
+    sql(QStringLiteral("INSERT INTO vegra_pec.registro_abate (codigo_empresa, id_lote_abate, data_abate, "
+                       "sequencia_abate) VALUES (1, %1, current_date, 41), (1, %1, current_date, 42)")
+            .arg(lotId("103")));
+    db->exec(QStringLiteral("INSERT INTO vegra_mat.integracao_api (nome, url, usuario, senha) "
+                            "VALUES ('ECOTRACE', $1, 'ana@frigo.com', 'segredo')"),
+             {stub.url()});
+    db->exec(QStringLiteral("INSERT INTO vegra_mat.integracao_recurso (id_integracao_api, nome_recurso, "
+                            "stored_procedure) SELECT id_integracao_api, 'SolicitaCodigoBarras', $1 "
+                            "FROM vegra_mat.integracao_api"),
+             {stub.url() + QStringLiteral("/codigos")});
+    TF_PesagemAbate& l = showList();
+    selectLot("103");
+    EXPECT_TRUE(l.btnSolicitaCodigos->isVisible());
+    EXPECT_FALSE(l.btnSolicitaCodigos->isEnabled()) << "an open lot asks at its closure";
+    dialogsScript->answer(Button::Yes);
+    l.SpeedButton1->click();
+    ASSERT_FALSE(lotValue("103", "data_encerramento").isNull());
+    ASSERT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.lado_sem_codigo_barras")).toInt(), 4);
+
+    // The service is back.
+    stub.responde("/Ecotrace/Autenticacao", {200, R"({"token":"t1"})"});
+    stub.esquece();
+    dialogsScript->clear();
+    selectLot("103");
+    ASSERT_TRUE(l.btnSolicitaCodigos->isEnabled());
+    dialogsScript->answer(Button::Yes);
+    l.btnSolicitaCodigos->click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(stub.recebidos("/codigos").size(), 4);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem_ecotrace")).toInt(), 4);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.lado_sem_codigo_barras")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vegra_mat.integracao_log WHERE situacao = 'Executada'"))
+                  .toInt(),
+              4);
+    EXPECT_EQ(dialogsScript->texts(),
+              (QStringList{QStringLiteral("Solicitar ao ECOTRACE o código de barras de 4 lado(s) sem código?"),
+                           QStringLiteral("Códigos de barras obtidos para todos os lados do lote.")}));
+
+    // Nothing is left to ask for.
+    dialogsScript->clear();
+    l.btnSolicitaCodigos->click();
+    EXPECT_EQ(dialogsScript->texts(),
+              QStringList{QStringLiteral("Todos os lados deste lote já têm o código de barras do ECOTRACE.")});
+    EXPECT_EQ(stub.recebidos("/codigos").size(), 4);
 }
 
 TEST_F(DemoListTest, ATransactionTheHostHoldsStaysTheHosts)
