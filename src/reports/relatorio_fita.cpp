@@ -19,6 +19,33 @@ namespace {
 const QString kFimLinha = QStringLiteral("\r\n");
 const QChar kEsc(27);
 
+// Text from the plant's registers reaches the printer as text only: a control byte in a farm's or a
+// species' name would be a printer command.
+QString semControles(QString t)
+{
+    t.removeIf([](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0); });
+    return t;
+}
+
+QString textoDe(db::Query& q, const QString& campo)
+{
+    return semControles(q.field(campo).asString());
+}
+
+QString textoDe(db::Query& q, int campo)
+{
+    return semControles(q.field(campo).asString());
+}
+
+CabecalhoLote semControles(CabecalhoLote l)
+{
+    for (QString* t : {&l.razaoSocialEmpresa, &l.pecuarista, &l.numeroLote, &l.propriedadeRural, &l.cidade, &l.uf,
+                       &l.cabecas, &l.especie, &l.descricaoDestino, &l.observacoes, &l.sequencia, &l.linhaProducao,
+                       &l.usuario})
+        *t = semControles(*t);
+    return l;
+}
+
 QString banner(const QString& t)
 {
     return kEsc + QStringLiteral("@") + kEsc + QStringLiteral("a1") + kEsc + QStringLiteral("W1") + kEsc +
@@ -119,7 +146,7 @@ LinhaCarcaca linhaCarcacaDe(db::Query& q)
 {
     auto texto = [&](const char* nome) {
         const QString n = QString::fromUtf8(nome);
-        return q.hasField(n) ? q.field(n).asString() : QString();
+        return q.hasField(n) ? semControles(q.field(n).asString()) : QString();
     };
     auto numero = [&](const char* nome) {
         const QString n = QString::fromUtf8(nome);
@@ -255,10 +282,11 @@ void RelatorioFita::enviaAgora(const QString& porta, bool reimpressaoCompleta)
 
 // ---- header ----
 
-void RelatorioFita::imprimeCabecalho(const CabecalhoLote& lote)
+void RelatorioFita::imprimeCabecalho(const CabecalhoLote& dados)
 {
     if (!imprime())
         return;
+    const CabecalhoLote lote = semControles(dados);
     sequenciaUnica_ = 0;
     const Grupo g = grupo();
     if (g == Grupo::F) {
@@ -575,7 +603,7 @@ void RelatorioFita::blocosPorEspecie(const FaixaCabecas& faixa)
     for (especies.first(); !especies.eof(); especies.next()) {
         const long long especie = especies.field(QStringLiteral("ID_ESPECIE_GADO")).asInteger();
         fimLinhaResumo();
-        linha(largo(especies.field(QStringLiteral("DESCRICAO")).asString()));
+        linha(largo(textoDe(especies, QStringLiteral("DESCRICAO"))));
         linha(traco);
         linha(quantDeAnimais(totais(faixa, especie)));
         linha({});
@@ -590,7 +618,7 @@ void RelatorioFita::blocosPorEspecie(const FaixaCabecas& faixa)
             db::Query& q = *qDados;
             for (q.first(); !q.eof(); q.next())
                 linha(
-                    AlinhaEsquerda(q.field(QStringLiteral("DESCRICAO")).asString(), 15) +
+                    AlinhaEsquerda(textoDe(q, QStringLiteral("DESCRICAO")), 15) +
                     NumeroDireita(formataInteiro(q.field(QStringLiteral("Quantidade")).asInteger(), 4), 8) +
                     NumeroDireita(formataNum(q.field(QStringLiteral("Peso")).asFloat()), 15) +
                     (comMedia ? NumeroDireita(formataNum(q.field(QStringLiteral("Média")).asFloat()), 15) : QString()));
@@ -615,9 +643,9 @@ void RelatorioFita::tabelaTodos(const FaixaCabecas& faixa)
     const auto qDados = consulta(sql::Q_TotalTodos(), faixa);
     db::Query& q = *qDados;
     for (q.first(); !q.eof(); q.next()) {
-        escreve(AlinhaEsquerda(q.field(QStringLiteral("Espécie")).asString(), 15) +
-                AlinhaEsquerda(q.field(QStringLiteral("Classificação")).asString(), 15) +
-                AlinhaEsquerda(q.field(QStringLiteral("Tipificação")).asString(), 12) +
+        escreve(AlinhaEsquerda(textoDe(q, QStringLiteral("Espécie")), 15) +
+                AlinhaEsquerda(textoDe(q, QStringLiteral("Classificação")), 15) +
+                AlinhaEsquerda(textoDe(q, QStringLiteral("Tipificação")), 12) +
                 NumeroDireita(formataInteiro(q.field(QStringLiteral("Quantidade")).asInteger(), 4), 6) +
                 NumeroDireita(formataNum(q.field(QStringLiteral("Peso")).asFloat()), 12) +
                 NumeroDireita(formataNum(q.field(QStringLiteral("Média")).asFloat()), 12));
@@ -644,8 +672,8 @@ void RelatorioFita::tabelaLayoutE(const FaixaCabecas& faixa, int largura)
     long long quantidadeTotal = 0;
     double pesoTotal = 0;
     for (q.first(); !q.eof(); q.next()) {
-        linha(AlinhaEsquerda(q.field(QStringLiteral("Espécie")).asString(), 8) +
-              AlinhaEsquerda(q.field(QStringLiteral("Classificação")).asString(), 8) + Espacos(2) +
+        linha(AlinhaEsquerda(textoDe(q, QStringLiteral("Espécie")), 8) +
+              AlinhaEsquerda(textoDe(q, QStringLiteral("Classificação")), 8) + Espacos(2) +
               NumeroDireita(formataInteiro(q.field(QStringLiteral("Quantidade")).asInteger(), 4), 6) +
               NumeroDireita(formataNum(q.field(QStringLiteral("Peso")).asFloat()), 8) +
               NumeroDireita(formataNum(q.field(QStringLiteral("Média")).asFloat()), 8));
@@ -674,10 +702,10 @@ void RelatorioFita::tabelaLayoutD(const FaixaCabecas& faixa)
     const auto qDados = consulta(sql::Q_TotalLayout_D(), faixa);
     db::Query& q = *qDados;
     for (q.first(); !q.eof(); q.next()) {
-        escreve(AlinhaEsquerda(q.field(QStringLiteral("Espécie")).asString(), 15) +
-                AlinhaEsquerda(q.field(QStringLiteral("Classificação")).asString(), 15) +
-                AlinhaEsquerda(q.field(QStringLiteral("Tipificação")).asString(), 12) +
-                AlinhaEsquerda(q.field(QStringLiteral("Qualidade")).asString(), 10) +
+        escreve(AlinhaEsquerda(textoDe(q, QStringLiteral("Espécie")), 15) +
+                AlinhaEsquerda(textoDe(q, QStringLiteral("Classificação")), 15) +
+                AlinhaEsquerda(textoDe(q, QStringLiteral("Tipificação")), 12) +
+                AlinhaEsquerda(textoDe(q, QStringLiteral("Qualidade")), 10) +
                 NumeroDireita(formataInteiro(q.field(QStringLiteral("Quantidade")).asInteger(), 4), 6) +
                 NumeroDireita(formataNum(q.field(QStringLiteral("Peso")).asFloat()), 10) +
                 NumeroDireita(formataNum(q.field(QStringLiteral("Média")).asFloat()), 10));
@@ -841,7 +869,7 @@ void RelatorioFita::subTotalFita1(const FaixaCabecas& faixa)
     q.setSql(QStringLiteral("SELECT numero_lote FROM vegra_pec.lote_abate WHERE id_lote_abate = CAST(:ID AS integer)"));
     q.setParam(QStringLiteral("ID"), faixa.idLote);
     q.open();
-    const QString numeroLote = q.isEmpty() ? QString() : q.field(0).asString();
+    const QString numeroLote = q.isEmpty() ? QString() : textoDe(q, 0);
     texto_.clear();
     escreve(RepeteCaractere(QLatin1Char('-'), 45));
     fimLinha();
@@ -854,8 +882,9 @@ void RelatorioFita::subTotalFita1(const FaixaCabecas& faixa)
     enviaAgora(QStringLiteral("LPT1"));
 }
 
-std::optional<FaixaCabecas> RelatorioFita::imprimeRomaneioFita2(const CabecalhoLote& l)
+std::optional<FaixaCabecas> RelatorioFita::imprimeRomaneioFita2(const CabecalhoLote& dados)
 {
+    const CabecalhoLote l = semControles(dados);
     db::Query q(&Data_Base());
     q.setSql(sql::Q_Auxiliar());
     q.setParam(QStringLiteral("ID_LOTE_ABATE"), l.idLote);

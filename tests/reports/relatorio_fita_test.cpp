@@ -67,6 +67,27 @@ TEST_F(FitaTestes, DefaultHeaderLinesAreExact)
     EXPECT_EQ(r.qdeLinha(), 9);
 }
 
+// Names from the registers reach the tape as text: their control bytes are dropped, so a farm's
+// name cannot send the printer a command or a form feed.
+TEST_F(FitaTestes, ControlBytesInRegisteredNamesNeverReachThePrinter)
+{
+    auto l = cabecalho();
+    l.propriedadeRural = QStringLiteral("FAZENDA\x1b@BOA\x0cVISTA");
+    l.pecuarista = QStringLiteral("JOAO\rDA SILVA\x7f");
+    const long long boi = insereCarcaca(1, 125.4, 123.6);
+    sql(QStringLiteral("UPDATE vegra_pec.especie_gado SET descricao = 'BO' || chr(27) || 'I' WHERE descricao = 'BOI'"));
+    RelatorioFita r(parametros(QStringLiteral("LAYOUT_C")));
+    r.imprimeCabecalho(l);
+    r.imprimeLinha(1, linha(boi));
+    r.imprimeLinha(2, linha(boi));
+    const QString texto = recebido();
+    EXPECT_FALSE(texto.contains(QChar(27))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QChar(12))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("PROPRIEDADE: FAZENDA@BOAVISTA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("PECUARISTA : JOAODA SILVA "))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("=  249.0  BOI  "))) << texto.toStdString();
+}
+
 TEST_F(FitaTestes, LayoutKOpensWithTheCompanyBannerAndHasNoDestination)
 {
     RelatorioFita r(parametros(QStringLiteral("LAYOUT_K")));
