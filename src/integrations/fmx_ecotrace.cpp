@@ -25,11 +25,6 @@ public:
     using db::Error::Error;
 };
 
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("TFMXEcoTrace", texto);
-}
-
 // The response as an object; nullopt when it is not one.
 std::optional<QJsonObject> objetoDe(const QByteArray& texto)
 {
@@ -130,7 +125,9 @@ namespace integracoes {
 
 QString textoFalhaTransporte(const QString& erro)
 {
-    return erro.toUpper().contains(QLatin1String("SOCKET ERROR")) ? tr("Socket Error - Servidor não Localizado") : erro;
+    return erro.toUpper().contains(QLatin1String("SOCKET ERROR"))
+               ? TFMXEcoTrace::tr("Socket Error - Servidor não Localizado")
+               : erro;
 }
 
 JulgamentoResposta julgaResposta(const RespostaHttp& resposta)

@@ -22,11 +22,6 @@ using korbanel::json::Valor;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tKorbanelApi", text);
-}
-
 const char kApi[] = "KORBANELAPI";
 
 // Keys are whole numbers: a lot or an order id given as a floating-point number.
