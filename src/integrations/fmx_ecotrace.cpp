@@ -255,8 +255,9 @@ bool TFMXEcoTrace::AutenticacaoEcoTraceMETODO(QString& token)
             return true;
         } catch (const std::exception& e) {
             FMSGRetorno = QStringLiteral("{\"msg\": \"%1\", \"success\": false}").arg(QString::fromUtf8(e.what()));
-            GravaLogEcotrace(tr("Não foi possível autenticar o serviço. Verifique as credenciais cadastradas. "),
-                             FMSGRetorno);
+            GravaLogEcotrace(
+                QStringLiteral("Não foi possível autenticar o serviço. Verifique as credenciais cadastradas. "),
+                FMSGRetorno);
         }
     }
     return false;
@@ -402,7 +403,7 @@ bool TFMXEcoTrace::CancelaPesoEcotraceMETODO(db::Query& dados)
 {
     preparaOperacao(TIntegracao::tiCancelaPeso, FRecursoAPI.CancelaPeso());
     if (!dados.isOpen() || dados.isEmpty()) {
-        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(tr("Não há dados para enviar.")));
+        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(QStringLiteral("Não há dados para enviar.")));
         return false;
     }
     dados.last();
@@ -419,7 +420,7 @@ bool TFMXEcoTrace::EnviaClassificaoAbateEcotraceMETODO(db::Query& dados)
 {
     preparaOperacao(TIntegracao::tiClassificacaoAbate, FRecursoAPI.EnviaClassificacaoAbate());
     if (!dados.isOpen() || dados.isEmpty()) {
-        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(tr("Não há dados para enviar.")));
+        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(QStringLiteral("Não há dados para enviar.")));
         return false;
     }
     bool algum = false;
@@ -437,7 +438,7 @@ bool TFMXEcoTrace::EnviaCorrelacionamentoAbateEcotraceMETODO(db::Query& dados)
 {
     preparaOperacao(TIntegracao::tiCorrelacionamento, FRecursoAPI.EnviaCorrelacionamentoAbate());
     if (!dados.isOpen() || dados.isEmpty()) {
-        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(tr("Não há dados para enviar.")));
+        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(QStringLiteral("Não há dados para enviar.")));
         return false;
     }
     if (!enviaComTentativas(MontaJSONRegistro(LinhaQuery(dados), json_ecotrace::mapaCorrelacionamento())))
@@ -449,7 +450,7 @@ bool TFMXEcoTrace::EscalaAbateEcotraceMETODO(db::Query& escala, db::Query& notas
 {
     preparaOperacao(TIntegracao::tiEscalaAbate, FRecursoAPI.EscalaAbate());
     if (!escala.isOpen() || escala.isEmpty()) {
-        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(tr("Não há dados para enviar.")));
+        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(QStringLiteral("Não há dados para enviar.")));
         return false;
     }
     const QString notas = MontaJSONLista(notasFiscais, json_ecotrace::mapaNotaFiscal());
@@ -470,7 +471,7 @@ bool TFMXEcoTrace::CancelaPesoMortoEcotraceMETODO()
     Tentativa t(*this);
     QString token;
     if (!AutenticacaoEcoTraceMETODO(token) || token.isEmpty()) {
-        GravaLogEcotrace(tr("Problema com a geração do Token"), FMSGRetorno);
+        GravaLogEcotrace(QStringLiteral("Problema com a geração do Token"), FMSGRetorno);
         return false;
     }
     RequisicaoHTTP(token, QString());
@@ -525,9 +526,10 @@ bool TFMXEcoTrace::SolicitaCodigoBarrasEcotraceMETODO(db::Query& dados)
                                      QStringLiteral("&in_nr_sequencial=") + codifica(sequencia) +
                                      QStringLiteral("&in_nr_lote_abate=") + codifica(lote) +
                                      QStringLiteral("&in_nr_lado=") + codifica(lado);
-            FSeqCodBarras = tr("Sequência: ") + sequencia;
-            FLoteCodBarras = tr(" Lote: ") + lote;
-            FBandaCodBarras = tr(" Banda: ") + lado;
+            // The log row's identifier: the same text whatever the station's language.
+            FSeqCodBarras = QStringLiteral("Sequência: ") + sequencia;
+            FLoteCodBarras = QStringLiteral(" Lote: ") + lote;
+            FBandaCodBarras = QStringLiteral(" Banda: ") + lado;
             bool obteve = false;
             for (int tentativa = 1; tentativa <= 3 && !obteve; ++tentativa) {
                 Tentativa t(*this);
@@ -559,7 +561,7 @@ bool TFMXEcoTrace::SolicitaCodigoBarrasEcotraceMETODO(db::Query& dados)
         }
     } catch (const std::exception& e) {
         FUltimaFalha = semSegredos(QString::fromUtf8(e.what()));
-        GravaLogEcotrace(tr("Ocorreu uma exceção na rotina de \"SolicitaCodigoBarrasEcotraceMETODO\". "),
+        GravaLogEcotrace(QStringLiteral("Ocorreu uma exceção na rotina de \"SolicitaCodigoBarrasEcotraceMETODO\". "),
                          json_ecotrace::MontaMensagemFalha(FUltimaFalha));
         todos = false;
     }
@@ -618,9 +620,11 @@ void TFMXEcoTrace::GravaLogEcotrace(const QString& envio, const QString& retorno
         if (FisMSGCodigoBarras) {
             identificador = FSeqCodBarras + FBandaCodBarras + FLoteCodBarras;
             if (sucesso != QLatin1String("false"))
-                mensagem = tr("Código Solicitado com Sucesso");
+                mensagem = QStringLiteral("Código Solicitado com Sucesso");
         }
-        const QString situacao = sucesso != QLatin1String("false") ? tr("Executada") : tr("Falha na Execução");
+        // Stored values: the log reads the same whatever language the station shows.
+        const QString situacao =
+            sucesso != QLatin1String("false") ? QStringLiteral("Executada") : QStringLiteral("Falha na Execução");
         db::Database& conexao = conexaoLog();
         db::TransactionGuard transacao(conexao);
         conexao.exec(QStringLiteral("SELECT pkg_integracao_log.inserir_log_ecotrace($1, $2, $3, $4, $5, $6, $7, $8)"),
