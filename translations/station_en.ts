@@ -28,10 +28,125 @@
     </message>
 </context>
 <context>
+    <name>Etiquetas</name>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Layout (%1) não é um layout ZPL: não há etiqueta para visualizar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de peças inválida para a impressão: &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total parametros: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta de impressão %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pasta de impressão %1 não é segura: ela deve ser do usuário e só dele.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo de impressão &quot;%1&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operação abortada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora padrão definida no spooler: a etiqueta não foi impressa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A impressora &quot;%1&quot; não está instalada no spooler: a etiqueta não foi impressa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora instalada tem &quot;%1&quot; no nome: a etiqueta não foi impressa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar a etiqueta para a impressora &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExibePesagemAbate</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server&apos;s date/time is very different from the local computer&apos;s.</translation>
+    </message>
+    <message>
+        <source>O programa hospedeiro usa uma aplicação Qt sem janelas; as telas da pesagem precisam de uma QApplication.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -382,6 +497,50 @@
         <source>Impressão Simultânea</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Média</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARROBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESPECIE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CABECAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEDIA_KG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEDIA_ARROBA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOMENCLATURA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QUANTIDADE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PERCENTUAL</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFMXAutenticacao</name>
@@ -409,10 +568,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Não foi possível autenticar o serviço. Verifique as credenciais cadastradas. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Autenticação falhou. Código: %1 Mensagem:  Erro desconhecido</source>
         <translation type="unfinished"></translation>
     </message>
@@ -429,30 +584,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Não há dados para enviar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Problema com a geração do Token</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sequência: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Lote: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Banda: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ocorreu uma exceção na rotina de &quot;SolicitaCodigoBarrasEcotraceMETODO&quot;. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Resposta do ECOTRACE sem o código de barras: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -461,19 +592,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Código Solicitado com Sucesso</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Executada</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Falha na Execução</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Valor numérico inválido em %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O Serviço (%1) falhou. Código: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Mensagem: Erro desconhecido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Mensagem: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -610,6 +741,18 @@
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida e a operação não foi concluída. Repita-a: a estação volta a se conectar assim que o servidor responder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>****** Mensagem Exibida ******</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>****** Mensagem Técnica ******</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1142,10 +1285,6 @@
         <translation type="unfinished">Sequence</translation>
     </message>
     <message>
-        <source>Lote %1 - Banda %2 - Sequência %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Carcaça %1 não encontrada para o envio do peso ao ECOTRACE</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1211,6 +1350,10 @@
     </message>
     <message>
         <source>Atenção! Está configurado para gerar o Estoque de Quartos no Abate e não existe Ordem de Produção &quot;Tendal&quot; Ativa. Por favor, verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A transação da pesagem terminou antes da gravação.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1512,6 +1655,29 @@
     </message>
 </context>
 <context>
+    <name>db</name>
+    <message>
+        <source>Sem memória para ler os parâmetros da conexão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não há conexão aberta com o banco de dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Papel de conexão inválido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A conexão Data_Base não está disponível.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>db::Database</name>
     <message>
         <source>A conexão recebida não está aberta.</source>
@@ -1633,6 +1799,18 @@
     <message>
         <source>Tipo de dado inválido!</source>
         <translation>Invalid data type!</translation>
+    </message>
+    <message>
+        <source>Nome inválido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conexão %1 não encontrada.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

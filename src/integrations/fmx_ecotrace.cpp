@@ -352,9 +352,8 @@ QString TFMXEcoTrace::RequisicaoREST(const QString& token, const QByteArray& met
         throw db::Error(integracoes::textoFalhaTransporte(r.erro));
     if (r.status != 200) {
         const QString mensagem = primeiroMembro(r.corpo, {"message"});
-        throw db::Error(QStringLiteral("O Serviço (%1) falhou. Código: %2").arg(FServico).arg(r.status) +
-                        (mensagem.isEmpty() ? QStringLiteral(" Mensagem: Erro desconhecido")
-                                            : QStringLiteral(" Mensagem: ") + mensagem));
+        throw db::Error(tr("O Serviço (%1) falhou. Código: %2").arg(FServico).arg(r.status) +
+                        (mensagem.isEmpty() ? tr(" Mensagem: Erro desconhecido") : tr(" Mensagem: ") + mensagem));
     }
     FMSGRetorno = QString::fromUtf8(r.corpo);
     return FMSGRetorno;
