@@ -5,11 +5,11 @@
     <name>ArquivoBalanca</name>
     <message>
         <source>O arquivo da balança &quot;%1&quot; é um atalho para outro lugar e não é lido.</source>
-        <translation type="unfinished"></translation>
+        <translation>The scale file &quot;%1&quot; is a link to somewhere else and is not read.</translation>
     </message>
     <message>
         <source>O arquivo da balança &quot;%1&quot; não é um arquivo (é uma pasta ou um dispositivo).</source>
-        <translation type="unfinished"></translation>
+        <translation>The scale file &quot;%1&quot; is not a file (it is a folder or a device).</translation>
     </message>
 </context>
 <context>
@@ -31,111 +31,111 @@
     <name>Etiquetas</name>
     <message>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Label layout (%1) not found. Please check.</translation>
     </message>
     <message>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>The SQL Command field of label layout (%1) is empty. Please check.</translation>
     </message>
     <message>
         <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>The ZPL Code %1 field of label layout (%2) is empty. Please check.</translation>
     </message>
     <message>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter (%1) given in the SQL of label layout (%2) is not provided by the Printing Routine</translation>
     </message>
     <message>
         <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention: problems with parameter %1 with value %2 and data type %3</translation>
     </message>
     <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Check that the given layout (%1) exists!</translation>
     </message>
     <message>
         <source>O Layout (%1) não é um layout ZPL: não há etiqueta para visualizar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout (%1) is not a ZPL layout: there is no label to view.</translation>
     </message>
     <message>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems accessing the print file &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems reading the print file &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Lista de peças inválida para a impressão: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid list of pieces to print: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Erro ao Imprimir Etiqueta </source>
-        <translation type="unfinished"></translation>
+        <translation>Error Printing Label </translation>
     </message>
     <message>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>The given layout (%1) is inactive! Please check!</translation>
     </message>
     <message>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
-        <translation type="unfinished"></translation>
+        <translation>Label not printed, weigh again. Layout (%1)! Parameters: </translation>
     </message>
     <message>
         <source>Total parametros: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total parameters: </translation>
     </message>
     <message>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Error Printing Label. Check the Print Layout!<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</translation>
     </message>
     <message>
         <source>Problemas ao abrir a porta %1 da impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems opening printer port %1!</translation>
     </message>
     <message>
         <source>Problemas ao enviar dados para a impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems sending data to the printer!</translation>
     </message>
     <message>
         <source>Problemas ao fechar a conexão com a impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems closing the connection to the printer!</translation>
     </message>
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems opening the connection to printer port %1!</translation>
     </message>
     <message>
         <source>Não foi possível criar a pasta de impressão %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The print folder %1 could not be created.</translation>
     </message>
     <message>
         <source>A pasta de impressão %1 não é segura: ela deve ser do usuário e só dele.</source>
-        <translation type="unfinished"></translation>
+        <translation>The print folder %1 is not safe: it must belong to the user and to no one else.</translation>
     </message>
     <message>
         <source>Não foi possível criar o arquivo de impressão &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>The print file &quot;%1&quot; could not be created!</translation>
     </message>
     <message>
         <source>Operação abortada</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation aborted</translation>
     </message>
     <message>
         <source>Nenhuma impressora padrão definida no spooler: a etiqueta não foi impressa.</source>
-        <translation type="unfinished"></translation>
+        <translation>No default printer is set in the spooler: the label was not printed.</translation>
     </message>
     <message>
         <source>A impressora &quot;%1&quot; não está instalada no spooler: a etiqueta não foi impressa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer &quot;%1&quot; is not installed in the spooler: the label was not printed.</translation>
     </message>
     <message>
         <source>Nenhuma impressora instalada tem &quot;%1&quot; no nome: a etiqueta não foi impressa.</source>
-        <translation type="unfinished"></translation>
+        <translation>No installed printer has &quot;%1&quot; in its name: the label was not printed.</translation>
     </message>
     <message>
         <source>Problemas ao enviar a etiqueta para a impressora &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems sending the label to printer &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>O programa hospedeiro usa uma aplicação Qt sem janelas; as telas da pesagem precisam de uma QApplication.</source>
-        <translation type="unfinished"></translation>
+        <translation>The host program uses a Qt application without windows; the weighing screens need a QApplication.</translation>
     </message>
 </context>
 <context>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>&amp;Imprimir Romaneio</source>
-        <translation>&amp;Print Lot Report</translation>
+        <translation>&amp;Print Weighing Report</translation>
     </message>
     <message>
         <source>&amp;Mesma Classificação para Carcaça #2 (ALT+M)</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Tipificação</source>
-        <translation>Typification</translation>
+        <translation>Grading</translation>
     </message>
     <message>
         <source>Gênero</source>
@@ -491,55 +491,55 @@
     </message>
     <message>
         <source>Ver Etiqueta</source>
-        <translation type="unfinished"></translation>
+        <translation>View Label</translation>
     </message>
     <message>
         <source>Impressão Simultânea</source>
-        <translation type="unfinished"></translation>
+        <translation>Simultaneous Printing</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERAGE</translation>
     </message>
     <message>
         <source>KG</source>
-        <translation type="unfinished"></translation>
+        <translation>KG</translation>
     </message>
     <message>
         <source>ARROBA</source>
-        <translation type="unfinished"></translation>
+        <translation>ARROBA</translation>
     </message>
     <message>
         <source>ESPECIE</source>
-        <translation type="unfinished"></translation>
+        <translation>SPECIES</translation>
     </message>
     <message>
         <source>CABECAS</source>
-        <translation type="unfinished"></translation>
+        <translation>HEAD</translation>
     </message>
     <message>
         <source>MEDIA_KG</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERAGE KG</translation>
     </message>
     <message>
         <source>MEDIA_ARROBA</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERAGE ARROBA</translation>
     </message>
     <message>
         <source>NOMENCLATURA</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMENCLATURE</translation>
     </message>
     <message>
         <source>QUANTIDADE</source>
-        <translation type="unfinished"></translation>
+        <translation>QUANTITY</translation>
     </message>
     <message>
         <source>PERCENTUAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PERCENT</translation>
     </message>
 </context>
 <context>
@@ -550,69 +550,69 @@
     </message>
     <message>
         <source>Atenção! O endereço cadastrado para a API %1 (%2) não é válido. Informe protocolo, servidor e porta, sem caminho (ex.: https://servidor:8443).</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The address registered for the %1 API (%2) is not valid. Give protocol, server and port, without a path (e.g. https://server:8443).</translation>
     </message>
 </context>
 <context>
     <name>TFMXEcoTrace</name>
     <message>
         <source>Socket Error - Servidor não Localizado</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket Error - Server not Found</translation>
     </message>
     <message>
         <source>Autenticação falhou: </source>
-        <translation type="unfinished"></translation>
+        <translation>Authentication failed: </translation>
     </message>
     <message>
         <source>token não recebido</source>
-        <translation type="unfinished"></translation>
+        <translation>token not received</translation>
     </message>
     <message>
         <source>Autenticação falhou. Código: %1 Mensagem:  Erro desconhecido</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentication failed. Code: %1 Message:  Unknown error</translation>
     </message>
     <message>
         <source>Autenticação falhou. Código: %1 Mensagem: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentication failed. Code: %1 Message: %2</translation>
     </message>
     <message>
         <source>Endereço do serviço inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid service address: %1</translation>
     </message>
     <message>
         <source>Não foi possível fechar a Escala de Abate porque houve falha na comunicação! Por favor, contacte o Setor de TI!</source>
-        <translation type="unfinished"></translation>
+        <translation>The Slaughter Schedule could not be closed because communication failed! Please contact the IT Department!</translation>
     </message>
     <message>
         <source>Resposta do ECOTRACE sem o código de barras: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ECOTRACE answer without the barcode: %1</translation>
     </message>
     <message>
         <source>Data de abate inválida na resposta do ECOTRACE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid slaughter date in the ECOTRACE answer: %1</translation>
     </message>
     <message>
         <source>Valor numérico inválido em %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid numeric value in %1: %2</translation>
     </message>
     <message>
         <source>O Serviço (%1) falhou. Código: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The Service (%1) failed. Code: %2</translation>
     </message>
     <message>
         <source> Mensagem: Erro desconhecido</source>
-        <translation type="unfinished"></translation>
+        <translation> Message: Unknown error</translation>
     </message>
     <message>
         <source> Mensagem: </source>
-        <translation type="unfinished"></translation>
+        <translation> Message: </translation>
     </message>
 </context>
 <context>
     <name>TFMXRecursosAPI</name>
     <message>
         <source>%1 , Recurso não encontrado/não cadastrado</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 , Resource not found/not registered</translation>
     </message>
 </context>
 <context>
@@ -744,15 +744,15 @@
     </message>
     <message>
         <source>A conexão com o banco de dados foi perdida e a operação não foi concluída. Repita-a: a estação volta a se conectar assim que o servidor responder.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection to the database was lost and the operation was not completed. Repeat it: the station connects again as soon as the server answers.</translation>
     </message>
     <message>
         <source>****** Mensagem Exibida ******</source>
-        <translation type="unfinished"></translation>
+        <translation>****** Message Shown ******</translation>
     </message>
     <message>
         <source>****** Mensagem Técnica ******</source>
-        <translation type="unfinished"></translation>
+        <translation>****** Technical Message ******</translation>
     </message>
 </context>
 <context>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>Operação não permitida! O sistema está configurado para utilizar Desclassificação de Animais por Banda e o Parâmetro </source>
-        <translation>Operation not allowed! The system is set to use Declassification of Animals by Side and the Parameter </translation>
+        <translation>Operation not allowed! The system is set to use Declassification of Animals by Half Carcass and the Parameter </translation>
     </message>
     <message>
         <source>Garantir a Classificação do Animal como um Todo</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>Não foi possível obter do ECOTRACE os códigos de barras do lote: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The lot&apos;s barcodes could not be obtained from ECOTRACE: %1</translation>
     </message>
 </context>
 <context>
@@ -1142,7 +1142,7 @@
     </message>
     <message>
         <source>&amp;Tipificação</source>
-        <translation>&amp;Typification</translation>
+        <translation>&amp;Grading</translation>
     </message>
     <message>
         <source>Destino</source>
@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source>Tipificação</source>
-        <translation>Typification</translation>
+        <translation>Grading</translation>
     </message>
     <message>
         <source>nenhuma leitura recebida</source>
@@ -1262,99 +1262,99 @@
     </message>
     <message>
         <source>Deseja estornar a ultima pesagem?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverse the last weighing?</translation>
     </message>
     <message>
         <source>A pesagem do Lote %1 está encerrada: nada foi estornado.</source>
-        <translation type="unfinished"></translation>
+        <translation>The weighing of Lot %1 is closed: nothing was reversed.</translation>
     </message>
     <message>
         <source>Atenção! Não foi possível localizar pesagens realizadas por esta Estação de Trabalho ou não foi realizada nenhuma pesagem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! No weighings made by this Workstation could be found, or no weighing has been made.</translation>
     </message>
     <message>
         <source>Nenhuma carcaça pesada para visualizar a etiqueta.</source>
-        <translation type="unfinished"></translation>
+        <translation>No carcass weighed to view the label of.</translation>
     </message>
     <message>
         <source>Informe a Sequência do Abate</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the Slaughter Sequence</translation>
     </message>
     <message>
         <source>Sequência</source>
-        <translation type="unfinished">Sequence</translation>
+        <translation>Sequence</translation>
     </message>
     <message>
         <source>Carcaça %1 não encontrada para o envio do peso ao ECOTRACE</source>
-        <translation type="unfinished"></translation>
+        <translation>Carcass %1 not found to send its weight to ECOTRACE</translation>
     </message>
     <message>
         <source>Peso inválido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid weight.</translation>
     </message>
     <message>
         <source>Atenção! Porta Impressora#1 não informada nos parâmetros da Estação de Trabalho </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Printer#1 Port not given in the Workstation parameters </translation>
     </message>
     <message>
         <source>Atenção! Porta Impressora#2 não informada nos parâmetros da Estação de Trabalho </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Printer#2 Port not given in the Workstation parameters </translation>
     </message>
     <message>
         <source>É necessário informar o layout de etiqueta na aba &quot;Classificação Final&quot; no programa &quot;Parâmetros Compra de Gado&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>The label layout must be given on the &quot;Final Classification&quot; tab of the &quot;Cattle Purchase Parameters&quot; program!</translation>
     </message>
     <message>
         <source>O Layout (%1) parametrizado na aba &quot;Classificação Final&quot; no programa &quot;Parâmetros Compra de Gado&quot;, está &quot;Inativo&quot; </source>
-        <translation type="unfinished"></translation>
+        <translation>The Layout (%1) set on the &quot;Final Classification&quot; tab of the &quot;Cattle Purchase Parameters&quot; program is &quot;Inactive&quot; </translation>
     </message>
     <message>
         <source>É Necessário Retirar a Carcaça da Balança para efetuar a mudança do lote!</source>
-        <translation type="unfinished"></translation>
+        <translation>The Carcass must be Taken off the Scale to change the lot!</translation>
     </message>
     <message>
         <source>É Necessário Estornar a Pesagem da Primeira Banda para efetuar a mudança do lote!</source>
-        <translation type="unfinished"></translation>
+        <translation>The Weighing of the First Half Carcass must be Reversed to change the lot!</translation>
     </message>
     <message>
         <source>Atenção! A Sequência informada é inválida, digite somente números!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The Sequence given is invalid, type numbers only!</translation>
     </message>
     <message>
         <source>Atenção! A sequência informada não pertence a esta data de abate!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The sequence given does not belong to this slaughter date!</translation>
     </message>
     <message>
         <source>Atenção! A sequência informada ja está sendo pesada!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The sequence given is already being weighed!</translation>
     </message>
     <message>
         <source>Atenção! Está sequência está com o Abate encerrado!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The Slaughter of this sequence is closed!</translation>
     </message>
     <message>
         <source>Atenção! Todas as cabeças desta Sequência foram pesadas!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Every head of this Sequence has been weighed!</translation>
     </message>
     <message>
         <source>Informe a Quantidade de Cabeças</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the Number of Head</translation>
     </message>
     <message>
         <source>Imprimir as</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the</translation>
     </message>
     <message>
         <source>últimas cabeças</source>
-        <translation type="unfinished"></translation>
+        <translation>last head</translation>
     </message>
     <message>
         <source>Atenção! Está configurado para gerar o Estoque de Quartos no Abate e não existe Ordem de Produção &quot;Tendal&quot; Ativa. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The quarters stock is set to be made at slaughter and there is no Active &quot;Tendal&quot; Production Order. Please check!</translation>
     </message>
     <message>
         <source>A transação da pesagem terminou antes da gravação.</source>
-        <translation type="unfinished"></translation>
+        <translation>The weighing&apos;s transaction ended before the weight was stored.</translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1432,7 @@
     </message>
     <message>
         <source>Tipificação</source>
-        <translation>Typification</translation>
+        <translation>Grading</translation>
     </message>
     <message>
         <source>Qualidade</source>
@@ -1640,7 +1640,7 @@
     <name>TF_VisualizaEtiqueta</name>
     <message>
         <source>Visualizar Etiqueta</source>
-        <translation type="unfinished"></translation>
+        <translation>View Label</translation>
     </message>
 </context>
 <context>
@@ -1658,89 +1658,89 @@
     <name>db</name>
     <message>
         <source>Sem memória para ler os parâmetros da conexão</source>
-        <translation type="unfinished"></translation>
+        <translation>Out of memory reading the connection parameters</translation>
     </message>
     <message>
         <source>Não há conexão aberta com o banco de dados</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no open connection to the database</translation>
     </message>
     <message>
         <source>Papel de conexão inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid connection role: %1</translation>
     </message>
     <message>
         <source>A conexão Data_Base não está disponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Data_Base connection is not available.</translation>
     </message>
     <message>
         <source>Erro desconhecido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error.</translation>
     </message>
 </context>
 <context>
     <name>db::Database</name>
     <message>
         <source>A conexão recebida não está aberta.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection received is not open.</translation>
     </message>
     <message>
         <source>Não há conexão com o banco de dados.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no connection to the database.</translation>
     </message>
     <message>
         <source>Já existe uma transação aberta nesta conexão.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transaction is already open on this connection.</translation>
     </message>
     <message>
         <source>A transação foi desfeita porque um comando anterior falhou.</source>
-        <translation type="unfinished"></translation>
+        <translation>The transaction was rolled back because an earlier command failed.</translation>
     </message>
     <message>
         <source>O comando tem %1 parâmetros e recebeu %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The command has %1 parameters and received %2.</translation>
     </message>
 </context>
 <context>
     <name>db::Query</name>
     <message>
         <source>A consulta %1 não tem conexão com o banco de dados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Query %1 has no connection to the database.</translation>
     </message>
     <message>
         <source>%1: campo &apos;%2&apos; não encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: field &apos;%2&apos; not found.</translation>
     </message>
     <message>
         <source>%1: campo de índice %2 não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: there is no field with index %2.</translation>
     </message>
     <message>
         <source>A consulta %1 não está aberta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Query %1 is not open.</translation>
     </message>
     <message>
         <source>A consulta %1 não está em edição ou inclusão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Query %1 is not being edited or inserted into.</translation>
     </message>
     <message>
         <source>Localizar: %1 campos e %2 valores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Locate: %1 fields and %2 values.</translation>
     </message>
     <message>
         <source>A consulta %1 não tem registro para excluir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Query %1 has no record to delete.</translation>
     </message>
     <message>
         <source>A consulta %1 não tem comando para gravar esta alteração.</source>
-        <translation type="unfinished"></translation>
+        <translation>Query %1 has no command to store this change.</translation>
     </message>
     <message>
         <source>%1: o parâmetro %2 do comando de gravação não corresponde a nenhum campo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: parameter %2 of the store command matches no field.</translation>
     </message>
     <message>
         <source>Nenhum registro foi alterado: o registro foi alterado ou excluído por outro usuário.</source>
-        <translation type="unfinished"></translation>
+        <translation>No record was changed: the record was changed or deleted by another user.</translation>
     </message>
 </context>
 <context>
@@ -1802,15 +1802,15 @@
     </message>
     <message>
         <source>Nome inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid name: %1</translation>
     </message>
     <message>
         <source>Sequence %1 não existe!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequence %1 does not exist!</translation>
     </message>
     <message>
         <source>Conexão %1 não encontrada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection %1 not found.</translation>
     </message>
 </context>
 <context>
@@ -1856,158 +1856,158 @@
     <name>reports</name>
     <message>
         <source>Valor numérico inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid numeric value: %1</translation>
     </message>
     <message>
         <source>Não foi possível iniciar a impressão do relatório.</source>
-        <translation type="unfinished"></translation>
+        <translation>The report&apos;s printing could not be started.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; could not be written: %2</translation>
     </message>
     <message>
         <source>Atenção! Impressora padrão não localizada, verifique se a impressora está instalada!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Default printer not found, check that the printer is installed!</translation>
     </message>
     <message>
         <source>Problemas ao abrir a porta da impressora do romaneio: nenhuma porta definida !</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems opening the weighing report printer&apos;s port: no port is set!</translation>
     </message>
     <message>
         <source>Romaneio de Abate - Lote %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaughter Weighing Report - Lot %1</translation>
     </message>
     <message>
         <source>Lote %1 não encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot %1 not found.</translation>
     </message>
 </context>
 <context>
     <name>reports::RelatorioPagina</name>
     <message>
         <source>O logotipo da empresa não pôde ser carregado; o romaneio foi impresso sem ele.</source>
-        <translation type="unfinished"></translation>
+        <translation>The company logo could not be loaded; the weighing report was printed without it.</translation>
     </message>
     <message>
         <source>Romaneio de Abate</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaughter Weighing Report</translation>
     </message>
     <message>
         <source>Pecuarista:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cattle Owner:</translation>
     </message>
     <message>
         <source>Lote:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot:</translation>
     </message>
     <message>
         <source>Propriedade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farm:</translation>
     </message>
     <message>
         <source>UF:</source>
-        <translation type="unfinished"></translation>
+        <translation>State:</translation>
     </message>
     <message>
         <source>Quantidade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity:</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date:</translation>
     </message>
     <message>
         <source>Hora:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time:</translation>
     </message>
     <message>
         <source>Genero:</source>
-        <translation type="unfinished"></translation>
+        <translation>Species:</translation>
     </message>
     <message>
         <source>Destino:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination:</translation>
     </message>
     <message>
         <source>Observacóes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarks:</translation>
     </message>
     <message>
         <source>Banda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Half Carcass 1</translation>
     </message>
     <message>
         <source>Peso</source>
-        <translation type="unfinished">Weight</translation>
+        <translation>Weight</translation>
     </message>
     <message>
         <source>Banda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Half Carcass 2</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Espécie</source>
-        <translation type="unfinished"></translation>
+        <translation>Species</translation>
     </message>
     <message>
         <source>Pesagem de Carcaças</source>
-        <translation type="unfinished"></translation>
+        <translation>Carcass Weighing</translation>
     </message>
     <message>
         <source>Emissão:</source>
-        <translation type="unfinished"></translation>
+        <translation>Issued:</translation>
     </message>
     <message>
         <source>Página %1 de %2</source>
-        <translation type="unfinished">Page %1 of %2</translation>
+        <translation>Page %1 of %2</translation>
     </message>
     <message>
         <source>Quantidade de Animais</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of Animals</translation>
     </message>
     <message>
         <source>Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kg</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source> Banda 2</source>
-        <translation type="unfinished"></translation>
+        <translation> Half Carcass 2</translation>
     </message>
     <message>
         <source>P.Total</source>
-        <translation type="unfinished"></translation>
+        <translation>T.Weight</translation>
     </message>
     <message>
         <source>Totalização de Lote</source>
-        <translation type="unfinished"></translation>
+        <translation>Lot Totals</translation>
     </message>
     <message>
         <source>Classificação</source>
-        <translation type="unfinished">Class</translation>
+        <translation>Class</translation>
     </message>
     <message>
         <source>Tipificação</source>
-        <translation type="unfinished">Typification</translation>
+        <translation>Grading</translation>
     </message>
     <message>
         <source>Qualidade</source>
-        <translation type="unfinished">Quality</translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>RESUMO</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMMARY</translation>
     </message>
 </context>
 <context>

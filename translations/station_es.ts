@@ -5,11 +5,11 @@
     <name>ArquivoBalanca</name>
     <message>
         <source>O arquivo da balança &quot;%1&quot; é um atalho para outro lugar e não é lido.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la balanza &quot;%1&quot; es un acceso directo a otro lugar y no se lee.</translation>
     </message>
     <message>
         <source>O arquivo da balança &quot;%1&quot; não é um arquivo (é uma pasta ou um dispositivo).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la balanza &quot;%1&quot; no es un archivo (es una carpeta o un dispositivo).</translation>
     </message>
 </context>
 <context>
@@ -31,111 +31,111 @@
     <name>Etiquetas</name>
     <message>
         <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout de Etiqueta (%1) no encontrado. Por favor, verifique.</translation>
     </message>
     <message>
         <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo Comando SQL del Layout de Etiqueta (%1) está vacío. Por favor, verifique.</translation>
     </message>
     <message>
         <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo Código ZPL %1 del Layout de Etiqueta (%2) está vacío. Por favor, verifique.</translation>
     </message>
     <message>
         <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro (%1) informado en el SQL del Layout de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
     </message>
     <message>
         <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención: problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
     </message>
     <message>
         <source>Verifique a existência do Layout Informado(%1)!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Verifique la existencia del Layout Informado (%1)!</translation>
     </message>
     <message>
         <source>O Layout (%1) não é um layout ZPL: não há etiqueta para visualizar.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Layout (%1) no es un layout ZPL: no hay etiqueta para visualizar.</translation>
     </message>
     <message>
         <source>Problemas ao acessar o arquivo de impressão &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al acceder al archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Problemas ao ler o arquivo de impressão &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al leer el archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Lista de peças inválida para a impressão: &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de piezas inválida para la impresión: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Erro ao Imprimir Etiqueta </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al Imprimir Etiqueta </translation>
     </message>
     <message>
         <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El Layout Informado (%1) está inactivo! ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta no impresa, haga el pesaje nuevamente. Layout (%1)! Parámetros: </translation>
     </message>
     <message>
         <source>Total parametros: </source>
-        <translation type="unfinished"></translation>
+        <translation>Total de parámetros: </translation>
     </message>
     <message>
         <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al Imprimir Etiqueta. ¡Verifique el Layout de Impresión!<byte value="xd"/>%1 - %2!<byte value="xd"/><byte value="xd"/>%3</translation>
     </message>
     <message>
         <source>Problemas ao abrir a porta %1 da impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al abrir el puerto %1 de la impresora!</translation>
     </message>
     <message>
         <source>Problemas ao enviar dados para a impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al enviar datos a la impresora!</translation>
     </message>
     <message>
         <source>Problemas ao fechar a conexão com a impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al cerrar la conexión con la impresora!</translation>
     </message>
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora!</translation>
     </message>
     <message>
         <source>Não foi possível criar a pasta de impressão %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible crear la carpeta de impresión %1.</translation>
     </message>
     <message>
         <source>A pasta de impressão %1 não é segura: ela deve ser do usuário e só dele.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de impresión %1 no es segura: debe ser del usuario y solo de él.</translation>
     </message>
     <message>
         <source>Não foi possível criar o arquivo de impressão &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No fue posible crear el archivo de impresión &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Operação abortada</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación abortada</translation>
     </message>
     <message>
         <source>Nenhuma impressora padrão definida no spooler: a etiqueta não foi impressa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna impresora predeterminada definida en el spooler: la etiqueta no se imprimió.</translation>
     </message>
     <message>
         <source>A impressora &quot;%1&quot; não está instalada no spooler: a etiqueta não foi impressa.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora &quot;%1&quot; no está instalada en el spooler: la etiqueta no se imprimió.</translation>
     </message>
     <message>
         <source>Nenhuma impressora instalada tem &quot;%1&quot; no nome: a etiqueta não foi impressa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna impresora instalada tiene &quot;%1&quot; en el nombre: la etiqueta no se imprimió.</translation>
     </message>
     <message>
         <source>Problemas ao enviar a etiqueta para a impressora &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas al enviar la etiqueta a la impresora &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>O programa hospedeiro usa uma aplicação Qt sem janelas; as telas da pesagem precisam de uma QApplication.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa anfitrión usa una aplicación Qt sin ventanas; las pantallas del pesaje necesitan una QApplication.</translation>
     </message>
 </context>
 <context>
@@ -491,55 +491,55 @@
     </message>
     <message>
         <source>Ver Etiqueta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver Etiqueta</translation>
     </message>
     <message>
         <source>Impressão Simultânea</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión Simultánea</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>PROMEDIO</translation>
     </message>
     <message>
         <source>KG</source>
-        <translation type="unfinished"></translation>
+        <translation>KG</translation>
     </message>
     <message>
         <source>ARROBA</source>
-        <translation type="unfinished"></translation>
+        <translation>ARROBA</translation>
     </message>
     <message>
         <source>ESPECIE</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPECIE</translation>
     </message>
     <message>
         <source>CABECAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CABEZAS</translation>
     </message>
     <message>
         <source>MEDIA_KG</source>
-        <translation type="unfinished"></translation>
+        <translation>PROMEDIO KG</translation>
     </message>
     <message>
         <source>MEDIA_ARROBA</source>
-        <translation type="unfinished"></translation>
+        <translation>PROMEDIO ARROBA</translation>
     </message>
     <message>
         <source>NOMENCLATURA</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMENCLATURA</translation>
     </message>
     <message>
         <source>QUANTIDADE</source>
-        <translation type="unfinished"></translation>
+        <translation>CANTIDAD</translation>
     </message>
     <message>
         <source>PERCENTUAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PORCENTAJE</translation>
     </message>
 </context>
 <context>
@@ -550,69 +550,69 @@
     </message>
     <message>
         <source>Atenção! O endereço cadastrado para a API %1 (%2) não é válido. Informe protocolo, servidor e porta, sem caminho (ex.: https://servidor:8443).</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! La dirección registrada para la API %1 (%2) no es válida. Informe protocolo, servidor y puerto, sin ruta (ej.: https://servidor:8443).</translation>
     </message>
 </context>
 <context>
     <name>TFMXEcoTrace</name>
     <message>
         <source>Socket Error - Servidor não Localizado</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket Error - Servidor no Encontrado</translation>
     </message>
     <message>
         <source>Autenticação falhou: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la autenticación: </translation>
     </message>
     <message>
         <source>token não recebido</source>
-        <translation type="unfinished"></translation>
+        <translation>token no recibido</translation>
     </message>
     <message>
         <source>Autenticação falhou. Código: %1 Mensagem:  Erro desconhecido</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la autenticación. Código: %1 Mensaje:  Error desconocido</translation>
     </message>
     <message>
         <source>Autenticação falhou. Código: %1 Mensagem: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la autenticación. Código: %1 Mensaje: %2</translation>
     </message>
     <message>
         <source>Endereço do serviço inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del servicio inválida: %1</translation>
     </message>
     <message>
         <source>Não foi possível fechar a Escala de Abate porque houve falha na comunicação! Por favor, contacte o Setor de TI!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No fue posible cerrar la Escala de Faena porque hubo una falla en la comunicación! ¡Por favor, contacte al Sector de TI!</translation>
     </message>
     <message>
         <source>Resposta do ECOTRACE sem o código de barras: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta de ECOTRACE sin el código de barras: %1</translation>
     </message>
     <message>
         <source>Data de abate inválida na resposta do ECOTRACE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de faena inválida en la respuesta de ECOTRACE: %1</translation>
     </message>
     <message>
         <source>Valor numérico inválido em %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor numérico inválido en %1: %2</translation>
     </message>
     <message>
         <source>O Serviço (%1) falhou. Código: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El Servicio (%1) falló. Código: %2</translation>
     </message>
     <message>
         <source> Mensagem: Erro desconhecido</source>
-        <translation type="unfinished"></translation>
+        <translation> Mensaje: Error desconocido</translation>
     </message>
     <message>
         <source> Mensagem: </source>
-        <translation type="unfinished"></translation>
+        <translation> Mensaje: </translation>
     </message>
 </context>
 <context>
     <name>TFMXRecursosAPI</name>
     <message>
         <source>%1 , Recurso não encontrado/não cadastrado</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 , Recurso no encontrado/no registrado</translation>
     </message>
 </context>
 <context>
@@ -744,15 +744,15 @@
     </message>
     <message>
         <source>A conexão com o banco de dados foi perdida e a operação não foi concluída. Repita-a: a estação volta a se conectar assim que o servidor responder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con la base de datos y la operación no se completó. Repítala: la estación vuelve a conectarse en cuanto el servidor responda.</translation>
     </message>
     <message>
         <source>****** Mensagem Exibida ******</source>
-        <translation type="unfinished"></translation>
+        <translation>****** Mensaje Mostrado ******</translation>
     </message>
     <message>
         <source>****** Mensagem Técnica ******</source>
-        <translation type="unfinished"></translation>
+        <translation>****** Mensaje Técnico ******</translation>
     </message>
 </context>
 <context>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>Não foi possível obter do ECOTRACE os códigos de barras do lote: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible obtener de ECOTRACE los códigos de barras del lote: %1</translation>
     </message>
 </context>
 <context>
@@ -1262,99 +1262,99 @@
     </message>
     <message>
         <source>Deseja estornar a ultima pesagem?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea revertir el último pesaje?</translation>
     </message>
     <message>
         <source>A pesagem do Lote %1 está encerrada: nada foi estornado.</source>
-        <translation type="unfinished"></translation>
+        <translation>El pesaje del Lote %1 está cerrado: no se revirtió nada.</translation>
     </message>
     <message>
         <source>Atenção! Não foi possível localizar pesagens realizadas por esta Estação de Trabalho ou não foi realizada nenhuma pesagem.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! No fue posible encontrar pesajes realizados por esta Estación de Trabajo o no se realizó ningún pesaje.</translation>
     </message>
     <message>
         <source>Nenhuma carcaça pesada para visualizar a etiqueta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna canal pesada para visualizar la etiqueta.</translation>
     </message>
     <message>
         <source>Informe a Sequência do Abate</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe la Secuencia de Faena</translation>
     </message>
     <message>
         <source>Sequência</source>
-        <translation type="unfinished">Secuencia</translation>
+        <translation>Secuencia</translation>
     </message>
     <message>
         <source>Carcaça %1 não encontrada para o envio do peso ao ECOTRACE</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1 no encontrada para el envío del peso a ECOTRACE</translation>
     </message>
     <message>
         <source>Peso inválido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso inválido.</translation>
     </message>
     <message>
         <source>Atenção! Porta Impressora#1 não informada nos parâmetros da Estação de Trabalho </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Puerto Impresora#1 no informado en los parámetros de la Estación de Trabajo </translation>
     </message>
     <message>
         <source>Atenção! Porta Impressora#2 não informada nos parâmetros da Estação de Trabalho </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Puerto Impresora#2 no informado en los parámetros de la Estación de Trabajo </translation>
     </message>
     <message>
         <source>É necessário informar o layout de etiqueta na aba &quot;Classificação Final&quot; no programa &quot;Parâmetros Compra de Gado&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario informar el layout de etiqueta en la pestaña &quot;Clasificación Final&quot; del programa &quot;Parámetros Compra de Ganado&quot;!</translation>
     </message>
     <message>
         <source>O Layout (%1) parametrizado na aba &quot;Classificação Final&quot; no programa &quot;Parâmetros Compra de Gado&quot;, está &quot;Inativo&quot; </source>
-        <translation type="unfinished"></translation>
+        <translation>El Layout (%1) parametrizado en la pestaña &quot;Clasificación Final&quot; del programa &quot;Parámetros Compra de Ganado&quot; está &quot;Inactivo&quot; </translation>
     </message>
     <message>
         <source>É Necessário Retirar a Carcaça da Balança para efetuar a mudança do lote!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es Necesario Retirar la Canal de la Balanza para cambiar de lote!</translation>
     </message>
     <message>
         <source>É Necessário Estornar a Pesagem da Primeira Banda para efetuar a mudança do lote!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es Necesario Revertir el Pesaje de la Primera Media Canal para cambiar de lote!</translation>
     </message>
     <message>
         <source>Atenção! A Sequência informada é inválida, digite somente números!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! La Secuencia informada es inválida, ¡digite solo números!</translation>
     </message>
     <message>
         <source>Atenção! A sequência informada não pertence a esta data de abate!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡La secuencia informada no pertenece a esta fecha de faena!</translation>
     </message>
     <message>
         <source>Atenção! A sequência informada ja está sendo pesada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡La secuencia informada ya está siendo pesada!</translation>
     </message>
     <message>
         <source>Atenção! Está sequência está com o Abate encerrado!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Esta secuencia tiene la Faena cerrada!</translation>
     </message>
     <message>
         <source>Atenção! Todas as cabeças desta Sequência foram pesadas!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! ¡Todas las cabezas de esta Secuencia fueron pesadas!</translation>
     </message>
     <message>
         <source>Informe a Quantidade de Cabeças</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe la Cantidad de Cabezas</translation>
     </message>
     <message>
         <source>Imprimir as</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir las</translation>
     </message>
     <message>
         <source>últimas cabeças</source>
-        <translation type="unfinished"></translation>
+        <translation>últimas cabezas</translation>
     </message>
     <message>
         <source>Atenção! Está configurado para gerar o Estoque de Quartos no Abate e não existe Ordem de Produção &quot;Tendal&quot; Ativa. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Está configurado para generar el Stock de Cuartos en la Faena y no existe Orden de Producción &quot;Tendal&quot; Activa. ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>A transação da pesagem terminou antes da gravação.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción del pesaje terminó antes de la grabación.</translation>
     </message>
 </context>
 <context>
@@ -1640,7 +1640,7 @@
     <name>TF_VisualizaEtiqueta</name>
     <message>
         <source>Visualizar Etiqueta</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar Etiqueta</translation>
     </message>
 </context>
 <context>
@@ -1658,89 +1658,89 @@
     <name>db</name>
     <message>
         <source>Sem memória para ler os parâmetros da conexão</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin memoria para leer los parámetros de la conexión</translation>
     </message>
     <message>
         <source>Não há conexão aberta com o banco de dados</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay conexión abierta con la base de datos</translation>
     </message>
     <message>
         <source>Papel de conexão inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol de conexión inválido: %1</translation>
     </message>
     <message>
         <source>A conexão Data_Base não está disponível.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión Data_Base no está disponible.</translation>
     </message>
     <message>
         <source>Erro desconhecido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido.</translation>
     </message>
 </context>
 <context>
     <name>db::Database</name>
     <message>
         <source>A conexão recebida não está aberta.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión recibida no está abierta.</translation>
     </message>
     <message>
         <source>Não há conexão com o banco de dados.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay conexión con la base de datos.</translation>
     </message>
     <message>
         <source>Já existe uma transação aberta nesta conexão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una transacción abierta en esta conexión.</translation>
     </message>
     <message>
         <source>A transação foi desfeita porque um comando anterior falhou.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción se deshizo porque un comando anterior falló.</translation>
     </message>
     <message>
         <source>O comando tem %1 parâmetros e recebeu %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El comando tiene %1 parámetros y recibió %2.</translation>
     </message>
 </context>
 <context>
     <name>db::Query</name>
     <message>
         <source>A consulta %1 não tem conexão com o banco de dados.</source>
-        <translation type="unfinished"></translation>
+        <translation>La consulta %1 no tiene conexión con la base de datos.</translation>
     </message>
     <message>
         <source>%1: campo &apos;%2&apos; não encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: campo &apos;%2&apos; no encontrado.</translation>
     </message>
     <message>
         <source>%1: campo de índice %2 não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el campo de índice %2 no existe.</translation>
     </message>
     <message>
         <source>A consulta %1 não está aberta.</source>
-        <translation type="unfinished"></translation>
+        <translation>La consulta %1 no está abierta.</translation>
     </message>
     <message>
         <source>A consulta %1 não está em edição ou inclusão.</source>
-        <translation type="unfinished"></translation>
+        <translation>La consulta %1 no está en edición o inclusión.</translation>
     </message>
     <message>
         <source>Localizar: %1 campos e %2 valores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar: %1 campos y %2 valores.</translation>
     </message>
     <message>
         <source>A consulta %1 não tem registro para excluir.</source>
-        <translation type="unfinished"></translation>
+        <translation>La consulta %1 no tiene registro para eliminar.</translation>
     </message>
     <message>
         <source>A consulta %1 não tem comando para gravar esta alteração.</source>
-        <translation type="unfinished"></translation>
+        <translation>La consulta %1 no tiene comando para grabar esta modificación.</translation>
     </message>
     <message>
         <source>%1: o parâmetro %2 do comando de gravação não corresponde a nenhum campo.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el parámetro %2 del comando de grabación no corresponde a ningún campo.</translation>
     </message>
     <message>
         <source>Nenhum registro foi alterado: o registro foi alterado ou excluído por outro usuário.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún registro fue modificado: el registro fue modificado o eliminado por otro usuario.</translation>
     </message>
 </context>
 <context>
@@ -1802,15 +1802,15 @@
     </message>
     <message>
         <source>Nome inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre inválido: %1</translation>
     </message>
     <message>
         <source>Sequence %1 não existe!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La secuencia %1 no existe!</translation>
     </message>
     <message>
         <source>Conexão %1 não encontrada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión %1 no encontrada.</translation>
     </message>
 </context>
 <context>
@@ -1856,158 +1856,158 @@
     <name>reports</name>
     <message>
         <source>Valor numérico inválido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor numérico inválido: %1</translation>
     </message>
     <message>
         <source>Não foi possível iniciar a impressão do relatório.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible iniciar la impresión del informe.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible grabar el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Atenção! Impressora padrão não localizada, verifique se a impressora está instalada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Impresora predeterminada no encontrada, ¡verifique si la impresora está instalada!</translation>
     </message>
     <message>
         <source>Problemas ao abrir a porta da impressora do romaneio: nenhuma porta definida !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Problemas al abrir el puerto de la impresora del romaneo: ningún puerto definido!</translation>
     </message>
     <message>
         <source>Romaneio de Abate - Lote %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Romaneo de Faena - Lote %1</translation>
     </message>
     <message>
         <source>Lote %1 não encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote %1 no encontrado.</translation>
     </message>
 </context>
 <context>
     <name>reports::RelatorioPagina</name>
     <message>
         <source>O logotipo da empresa não pôde ser carregado; o romaneio foi impresso sem ele.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el logotipo de la empresa; el romaneo se imprimió sin él.</translation>
     </message>
     <message>
         <source>Romaneio de Abate</source>
-        <translation type="unfinished"></translation>
+        <translation>Romaneo de Faena</translation>
     </message>
     <message>
         <source>Pecuarista:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganadero:</translation>
     </message>
     <message>
         <source>Lote:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lote:</translation>
     </message>
     <message>
         <source>Propriedade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad:</translation>
     </message>
     <message>
         <source>UF:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>Quantidade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad:</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Hora:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora:</translation>
     </message>
     <message>
         <source>Genero:</source>
-        <translation type="unfinished"></translation>
+        <translation>Género:</translation>
     </message>
     <message>
         <source>Destino:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino:</translation>
     </message>
     <message>
         <source>Observacóes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones:</translation>
     </message>
     <message>
         <source>Banda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media Canal 1</translation>
     </message>
     <message>
         <source>Peso</source>
-        <translation type="unfinished">Peso</translation>
+        <translation>Peso</translation>
     </message>
     <message>
         <source>Banda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Media Canal 2</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Espécie</source>
-        <translation type="unfinished">Especie</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <source>Pesagem de Carcaças</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesaje de Canales</translation>
     </message>
     <message>
         <source>Emissão:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisión:</translation>
     </message>
     <message>
         <source>Página %1 de %2</source>
-        <translation type="unfinished">Página %1 de %2</translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Quantidade de Animais</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de Animales</translation>
     </message>
     <message>
         <source>Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Kg</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source> Banda 2</source>
-        <translation type="unfinished"></translation>
+        <translation> Media Canal 2</translation>
     </message>
     <message>
         <source>P.Total</source>
-        <translation type="unfinished"></translation>
+        <translation>P.Total</translation>
     </message>
     <message>
         <source>Totalização de Lote</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalización del Lote</translation>
     </message>
     <message>
         <source>Classificação</source>
-        <translation type="unfinished">Clasificación</translation>
+        <translation>Clasificación</translation>
     </message>
     <message>
         <source>Tipificação</source>
-        <translation type="unfinished">Tipificación</translation>
+        <translation>Tipificación</translation>
     </message>
     <message>
         <source>Qualidade</source>
-        <translation type="unfinished">Calidad</translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>RESUMO</source>
-        <translation type="unfinished"></translation>
+        <translation>RESUMEN</translation>
     </message>
 </context>
 <context>
