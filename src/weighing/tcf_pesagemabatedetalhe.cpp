@@ -547,8 +547,8 @@ void TCF_PesagemAbateDetalhe::retranslateUi()
                               {QStringLiteral("Rastreabilidade"), tr("Rastreabilidade")}});
 
     // The summaries: each query's fields, titled in the station's language.
-    const auto colunas = [](QTableView* grade, const QList<db::QueryModel::ColumnSpec>& especificacao) {
-        static_cast<db::QueryModel*>(grade->model())->setColumns(especificacao);
+    const auto colunas = [](QTableView* grade, const QList<db::QueryModel::ColumnSpec>& titulos) {
+        static_cast<db::QueryModel*>(grade->model())->setColumns(titulos);
     };
     colunas(DBGrid2, {{QStringLiteral("Classificação"), tr("Classificação")},
                       {QStringLiteral("Cabeças"), tr("Cabeças")},
