@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/errors.h"
 
+#include <QCoreApplication>
 #include <libpq-fe.h>
 
 namespace db {
@@ -27,7 +28,7 @@ ConexaoIrma ConexaoIrma::de(Database& origem)
         return irma;
     PQconninfoOption* opcoes = PQconninfo(origem.handle());
     if (!opcoes)
-        throw Error(QStringLiteral("Sem memória para ler os parâmetros da conexão"));
+        throw Error(QCoreApplication::translate("db", "Sem memória para ler os parâmetros da conexão"));
     QStringList partes;
     for (PQconninfoOption* o = opcoes; o->keyword; ++o) {
         if (!o->val || !*o->val)
@@ -48,7 +49,7 @@ ConexaoIrma ConexaoIrma::de(Database& origem)
 std::unique_ptr<Database> ConexaoIrma::abre() const
 {
     if (conninfo_.isEmpty())
-        throw Error(QStringLiteral("Não há conexão aberta com o banco de dados"));
+        throw Error(QCoreApplication::translate("db", "Não há conexão aberta com o banco de dados"));
     auto conexao = std::make_unique<Database>();
     conexao->open(conninfo_);
     conexao->exec(QStringLiteral("SELECT vegra.set_nls_parameters()"));
@@ -57,7 +58,7 @@ std::unique_ptr<Database> ConexaoIrma::abre() const
         const QByteArray papel = papel_.toUtf8();
         char* citado = PQescapeIdentifier(conexao->handle(), papel.constData(), size_t(papel.size()));
         if (!citado)
-            throw Error(QStringLiteral("Papel de conexão inválido: %1").arg(papel_));
+            throw Error(QCoreApplication::translate("db", "Papel de conexão inválido: %1").arg(papel_));
         const QString comando = QStringLiteral("SET ROLE ") + QString::fromUtf8(citado);
         PQfreemem(citado);
         conexao->exec(comando);

@@ -2,10 +2,10 @@
 
 #include "data/database.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QThread>
-
 #include <atomic>
 
 namespace {
@@ -30,7 +30,7 @@ db::Database& Data_Base()
     if (db::Database* propria = conexaoDaThread())
         return *propria;
     if (!g_database)
-        throw db::Error(QStringLiteral("A conexão Data_Base não está disponível."));
+        throw db::Error(QCoreApplication::translate("db", "A conexão Data_Base não está disponível."));
     return *g_database;
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/query.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QTimeZone>
@@ -37,11 +36,6 @@ enum : Oid
     TimestampTzOid = 1184,
     NumericOid = 1700,
 };
-
-QString msg(const char* text)
-{
-    return QCoreApplication::translate("db", text);
-}
 
 QString fromPg(const char* text)
 {
@@ -396,7 +390,7 @@ void Database::attach(PGconn* handle)
 {
     close();
     if (!handle || PQstatus(handle) != CONNECTION_OK)
-        throw DatabaseError(QStringLiteral("08003"), msg("A conexão recebida não está aberta."));
+        throw DatabaseError(QStringLiteral("08003"), tr("A conexão recebida não está aberta."));
     conn_ = handle;
     owned_ = false;
     try {
@@ -462,7 +456,7 @@ QString Database::param(const QString& name) const
 void Database::requireConnection() const
 {
     if (!conn_)
-        throw DatabaseError(QStringLiteral("08003"), msg("Não há conexão com o banco de dados."));
+        throw DatabaseError(QStringLiteral("08003"), tr("Não há conexão com o banco de dados."));
 }
 
 void Database::prepareSession()
@@ -532,7 +526,7 @@ void Database::startTransaction()
     requireConnection();
     // A second BEGIN is only a warning for the server; here it would hide a missing commit.
     if (inTransaction())
-        throw Error(msg("Já existe uma transação aberta nesta conexão."));
+        throw Error(tr("Já existe uma transação aberta nesta conexão."));
     exec(QStringLiteral("BEGIN"));
 }
 
@@ -547,7 +541,7 @@ void Database::commit()
     const Result r = exec(QStringLiteral("COMMIT"));
     // The server answers COMMIT of a failed transaction with a rollback, not an error.
     if (r.commandStatus() == "ROLLBACK")
-        throw DatabaseError(QStringLiteral("25P02"), msg("A transação foi desfeita porque um comando anterior falhou."),
+        throw DatabaseError(QStringLiteral("25P02"), tr("A transação foi desfeita porque um comando anterior falhou."),
                             {}, {}, QStringLiteral("COMMIT"));
 }
 
@@ -578,7 +572,7 @@ Result Database::exec(const ParsedSql& sql, const std::vector<QVariant>& params)
         reconnect(sql.text);
     }
     if (!sql.params.isEmpty() && params.size() != size_t(sql.params.size()))
-        throw Error(msg("O comando tem %1 parâmetros e recebeu %2.").arg(sql.params.size()).arg(params.size()));
+        throw Error(tr("O comando tem %1 parâmetros e recebeu %2.").arg(sql.params.size()).arg(params.size()));
     keepIsoDates();
     const QByteArray text = sql.text.toUtf8();
     ++traffic_.statements;

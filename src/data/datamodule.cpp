@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "data/installation_settings.h"
 
+#include <QCoreApplication>
 #include <libpq-fe.h>
 
 Q_LOGGING_CATEGORY(lcDataModule, "station.db")
@@ -64,7 +65,7 @@ void TDataModule_Library::Database1AfterConnect(db::Database& database)
         const QByteArray role = papelConexao_.toUtf8();
         char* quoted = PQescapeIdentifier(database.handle(), role.constData(), size_t(role.size()));
         if (!quoted)
-            throw db::Error(QStringLiteral("Papel de conexão inválido: %1").arg(papelConexao_));
+            throw db::Error(QCoreApplication::translate("db", "Papel de conexão inválido: %1").arg(papelConexao_));
         const QString statement = QStringLiteral("SET ROLE ") + QString::fromUtf8(quoted);
         PQfreemem(quoted);
         database.exec(statement);

@@ -20,11 +20,11 @@ QString quoteName(const QString& name, bool allowDot)
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
     const QStringList parts = name.trimmed().split(QLatin1Char('.'));
     if (parts.size() > (allowDot ? 2 : 1))
-        throw db::Error(QStringLiteral("Nome inválido: %1").arg(name));
+        throw db::Error(QCoreApplication::translate("globals", "Nome inválido: %1").arg(name));
     QStringList quoted;
     for (const QString& part : parts) {
         if (!plain.match(part).hasMatch())
-            throw db::Error(QStringLiteral("Nome inválido: %1").arg(name));
+            throw db::Error(QCoreApplication::translate("globals", "Nome inválido: %1").arg(name));
         // Unquoted names are lower case in PostgreSQL; quoting keeps the name from being anything else.
         quoted << QLatin1Char('"') + part.toLower() + QLatin1Char('"');
     }
@@ -168,7 +168,7 @@ double ProximoSequencial(const QString& sequencia)
             throw db::Error(QStringLiteral("no value"));
         return value.toDouble();
     } catch (const std::exception&) {
-        throw db::Error(QStringLiteral("Sequence %1 não existe!").arg(nome));
+        throw db::Error(QCoreApplication::translate("globals", "Sequence %1 não existe!").arg(nome));
     }
 }
 
@@ -319,7 +319,7 @@ QString HexParaTexto(const QString& hex)
 void SetaDataUtilizacaoLayout(const QString& conexao, double idLayout)
 {
     if (!conexao.isEmpty() && conexao.compare(QLatin1String("Data_Base"), Qt::CaseInsensitive) != 0)
-        throw db::Error(QStringLiteral("Conexão %1 não encontrada.").arg(conexao));
+        throw db::Error(QCoreApplication::translate("globals", "Conexão %1 não encontrada.").arg(conexao));
     Data_Base().exec(QStringLiteral("SELECT pkg_layout_exp.setar_data_utilizacao($1)"), {keyParam(idLayout)});
 }
 

@@ -91,7 +91,7 @@ bool guard(const std::function<void()>& body)
         reportError(e);
         return false;
     } catch (...) {
-        reportError(db::Error(QStringLiteral("Erro desconhecido.")));
+        reportError(db::Error(QCoreApplication::translate("db", "Erro desconhecido.")));
         return false;
     }
 }

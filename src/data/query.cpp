@@ -1,6 +1,5 @@
 #include "data/query.h"
 
-#include <QCoreApplication>
 #include "data/number_format.h"
 
 #include <QLoggingCategory>
@@ -12,11 +11,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcDb)
 namespace db {
 
 namespace {
-
-QString msg(const char* text)
-{
-    return QCoreApplication::translate("db", text);
-}
 
 bool isInteger(const QVariant& v)
 {
@@ -273,7 +267,7 @@ std::vector<QVariant> Query::bindParams(const ParsedSql& parsed) const
 void Query::open()
 {
     if (!db_)
-        throw Error(msg("A consulta %1 não tem conexão com o banco de dados.").arg(objectName()));
+        throw Error(tr("A consulta %1 não tem conexão com o banco de dados.").arg(objectName()));
     close();
     Result result = db_->exec(parsed(), bindParams(parsed()));
     columns_.clear();
@@ -307,7 +301,7 @@ void Query::open()
 long long Query::exec()
 {
     if (!db_)
-        throw Error(msg("A consulta %1 não tem conexão com o banco de dados.").arg(objectName()));
+        throw Error(tr("A consulta %1 não tem conexão com o banco de dados.").arg(objectName()));
     return db_->exec(parsed(), bindParams(parsed())).rowsAffected();
 }
 
@@ -346,14 +340,14 @@ Field Query::field(const QString& name)
 {
     const int index = fieldIndex(name);
     if (index < 0)
-        throw Error(msg("%1: campo '%2' não encontrado.").arg(objectName(), name));
+        throw Error(tr("%1: campo '%2' não encontrado.").arg(objectName(), name));
     return Field(this, index);
 }
 
 Field Query::field(int index)
 {
     if (index < 0 || size_t(index) >= columns_.size())
-        throw Error(msg("%1: campo de índice %2 não existe.").arg(objectName()).arg(index));
+        throw Error(tr("%1: campo de índice %2 não existe.").arg(objectName()).arg(index));
     return Field(this, index);
 }
 
@@ -369,13 +363,13 @@ QVariant Query::valueAt(int row, int column) const
 void Query::requireOpen() const
 {
     if (state_ == RecordState::Inactive)
-        throw Error(msg("A consulta %1 não está aberta.").arg(objectName()));
+        throw Error(tr("A consulta %1 não está aberta.").arg(objectName()));
 }
 
 void Query::requireEditing() const
 {
     if (state_ != RecordState::Edit && state_ != RecordState::Insert)
-        throw Error(msg("A consulta %1 não está em edição ou inclusão.").arg(objectName()));
+        throw Error(tr("A consulta %1 não está em edição ou inclusão.").arg(objectName()));
 }
 
 void Query::setState(RecordState s)
@@ -472,7 +466,7 @@ bool Query::locate(const QStringList& fields, const QVariantList& values, bool c
 {
     requireOpen();
     if (fields.size() != values.size())
-        throw Error(msg("Localizar: %1 campos e %2 valores.").arg(fields.size()).arg(values.size()));
+        throw Error(tr("Localizar: %1 campos e %2 valores.").arg(fields.size()).arg(values.size()));
     std::vector<int> indexes;
     for (const QString& name : fields)
         indexes.push_back(field(name).index());
@@ -594,7 +588,7 @@ void Query::remove()
         return;
     }
     if (rows_.empty())
-        throw Error(msg("A consulta %1 não tem registro para excluir.").arg(objectName()));
+        throw Error(tr("A consulta %1 não tem registro para excluir.").arg(objectName()));
     if (state_ == RecordState::Edit && editBackup_) {
         rows_[size_t(current_)] = std::move(*editBackup_); // the typed values are discarded
         editBackup_.reset();
@@ -634,7 +628,7 @@ void Query::writeRow(Row& row, UpdateKind kind)
                           : kind == UpdateKind::Modify ? updateSql_.modifySql
                                                        : updateSql_.deleteSql;
     if (text.trimmed().isEmpty())
-        throw Error(msg("A consulta %1 não tem comando para gravar esta alteração.").arg(objectName()));
+        throw Error(tr("A consulta %1 não tem comando para gravar esta alteração.").arg(objectName()));
     const ParsedSql parsed = translateParams(text);
     std::vector<QVariant> values;
     for (const QString& name : parsed.params) {
@@ -647,7 +641,7 @@ void Query::writeRow(Row& row, UpdateKind kind)
         }
         const int index = fieldIndex(name);
         if (index < 0)
-            throw Error(msg("%1: o parâmetro %2 do comando de gravação não corresponde a nenhum campo.")
+            throw Error(tr("%1: o parâmetro %2 do comando de gravação não corresponde a nenhum campo.")
                             .arg(objectName(), name));
         values.push_back(row.values[size_t(index)]);
     }
@@ -655,7 +649,7 @@ void Query::writeRow(Row& row, UpdateKind kind)
     // The row was read with other values or is gone: writing nothing must not pass for success.
     if (kind != UpdateKind::Insert && touched == 0)
         throw DatabaseError(QStringLiteral("P0002"),
-                            msg("Nenhum registro foi alterado: o registro foi alterado ou excluído por outro usuário."),
+                            tr("Nenhum registro foi alterado: o registro foi alterado ou excluído por outro usuário."),
                             {}, {}, parsed.text);
 }
 
@@ -677,7 +671,7 @@ void Query::applyUpdates()
     if (!updatesPending())
         return;
     if (!db_)
-        throw Error(msg("A consulta %1 não tem conexão com o banco de dados.").arg(objectName()));
+        throw Error(tr("A consulta %1 não tem conexão com o banco de dados.").arg(objectName()));
 
     struct Pending
     {

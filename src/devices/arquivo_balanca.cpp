@@ -11,10 +11,11 @@ namespace station {
 
 namespace {
 
-QString tr(const char* texto)
+// The scale file's texts, under a context of their own.
+struct ArquivoBalanca
 {
-    return QCoreApplication::translate("ArquivoBalanca", texto);
-}
+    Q_DECLARE_TR_FUNCTIONS(ArquivoBalanca)
+};
 
 // The most a scale file holds: a line or two. Anything longer is not one.
 constexpr qint64 kTamanhoMaximo = 4096;
@@ -46,14 +47,16 @@ LeituraArquivo leArquivoBalanca(const QString& caminho)
     const QFileInfo info(caminho);
     if (info.isSymLink()) {
         r.estado = LeituraArquivo::Estado::Erro;
-        r.erro = tr("O arquivo da balança \"%1\" é um atalho para outro lugar e não é lido.").arg(caminho);
+        r.erro =
+            ArquivoBalanca::tr("O arquivo da balança \"%1\" é um atalho para outro lugar e não é lido.").arg(caminho);
         return r;
     }
     if (!info.exists())
         return r;
     if (!info.isFile()) {
         r.estado = LeituraArquivo::Estado::Erro;
-        r.erro = tr("O arquivo da balança \"%1\" não é um arquivo (é uma pasta ou um dispositivo).").arg(caminho);
+        r.erro = ArquivoBalanca::tr("O arquivo da balança \"%1\" não é um arquivo (é uma pasta ou um dispositivo).")
+                     .arg(caminho);
         return r;
     }
     // Taken away first: what the writer writes from now on goes to a new file.
@@ -87,7 +90,8 @@ LeituraArquivo leArquivoBalanca(const QString& caminho)
     QFile::remove(tomado);
     if (fd >= 0 && !regular) {
         r.estado = LeituraArquivo::Estado::Erro;
-        r.erro = tr("O arquivo da balança \"%1\" não é um arquivo (é uma pasta ou um dispositivo).").arg(caminho);
+        r.erro = ArquivoBalanca::tr("O arquivo da balança \"%1\" não é um arquivo (é uma pasta ou um dispositivo).")
+                     .arg(caminho);
         return r;
     }
     r.estado = LeituraArquivo::Estado::Invalida;

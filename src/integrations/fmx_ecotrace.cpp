@@ -25,11 +25,6 @@ public:
     using db::Error::Error;
 };
 
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("TFMXEcoTrace", texto);
-}
-
 // The response as an object; nullopt when it is not one.
 std::optional<QJsonObject> objetoDe(const QByteArray& texto)
 {
@@ -130,7 +125,9 @@ namespace integracoes {
 
 QString textoFalhaTransporte(const QString& erro)
 {
-    return erro.toUpper().contains(QLatin1String("SOCKET ERROR")) ? tr("Socket Error - Servidor não Localizado") : erro;
+    return erro.toUpper().contains(QLatin1String("SOCKET ERROR"))
+               ? TFMXEcoTrace::tr("Socket Error - Servidor não Localizado")
+               : erro;
 }
 
 JulgamentoResposta julgaResposta(const RespostaHttp& resposta)
@@ -258,8 +255,9 @@ bool TFMXEcoTrace::AutenticacaoEcoTraceMETODO(QString& token)
             return true;
         } catch (const std::exception& e) {
             FMSGRetorno = QStringLiteral("{\"msg\": \"%1\", \"success\": false}").arg(QString::fromUtf8(e.what()));
-            GravaLogEcotrace(tr("Não foi possível autenticar o serviço. Verifique as credenciais cadastradas. "),
-                             FMSGRetorno);
+            GravaLogEcotrace(
+                QStringLiteral("Não foi possível autenticar o serviço. Verifique as credenciais cadastradas. "),
+                FMSGRetorno);
         }
     }
     return false;
@@ -354,9 +352,8 @@ QString TFMXEcoTrace::RequisicaoREST(const QString& token, const QByteArray& met
         throw db::Error(integracoes::textoFalhaTransporte(r.erro));
     if (r.status != 200) {
         const QString mensagem = primeiroMembro(r.corpo, {"message"});
-        throw db::Error(QStringLiteral("O Serviço (%1) falhou. Código: %2").arg(FServico).arg(r.status) +
-                        (mensagem.isEmpty() ? QStringLiteral(" Mensagem: Erro desconhecido")
-                                            : QStringLiteral(" Mensagem: ") + mensagem));
+        throw db::Error(tr("O Serviço (%1) falhou. Código: %2").arg(FServico).arg(r.status) +
+                        (mensagem.isEmpty() ? tr(" Mensagem: Erro desconhecido") : tr(" Mensagem: ") + mensagem));
     }
     FMSGRetorno = QString::fromUtf8(r.corpo);
     return FMSGRetorno;
@@ -405,7 +402,7 @@ bool TFMXEcoTrace::CancelaPesoEcotraceMETODO(db::Query& dados)
 {
     preparaOperacao(TIntegracao::tiCancelaPeso, FRecursoAPI.CancelaPeso());
     if (!dados.isOpen() || dados.isEmpty()) {
-        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(tr("Não há dados para enviar.")));
+        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(QStringLiteral("Não há dados para enviar.")));
         return false;
     }
     dados.last();
@@ -422,7 +419,7 @@ bool TFMXEcoTrace::EnviaClassificaoAbateEcotraceMETODO(db::Query& dados)
 {
     preparaOperacao(TIntegracao::tiClassificacaoAbate, FRecursoAPI.EnviaClassificacaoAbate());
     if (!dados.isOpen() || dados.isEmpty()) {
-        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(tr("Não há dados para enviar.")));
+        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(QStringLiteral("Não há dados para enviar.")));
         return false;
     }
     bool algum = false;
@@ -440,7 +437,7 @@ bool TFMXEcoTrace::EnviaCorrelacionamentoAbateEcotraceMETODO(db::Query& dados)
 {
     preparaOperacao(TIntegracao::tiCorrelacionamento, FRecursoAPI.EnviaCorrelacionamentoAbate());
     if (!dados.isOpen() || dados.isEmpty()) {
-        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(tr("Não há dados para enviar.")));
+        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(QStringLiteral("Não há dados para enviar.")));
         return false;
     }
     if (!enviaComTentativas(MontaJSONRegistro(LinhaQuery(dados), json_ecotrace::mapaCorrelacionamento())))
@@ -452,7 +449,7 @@ bool TFMXEcoTrace::EscalaAbateEcotraceMETODO(db::Query& escala, db::Query& notas
 {
     preparaOperacao(TIntegracao::tiEscalaAbate, FRecursoAPI.EscalaAbate());
     if (!escala.isOpen() || escala.isEmpty()) {
-        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(tr("Não há dados para enviar.")));
+        GravaLogEcotrace(QString(), json_ecotrace::MontaMensagemFalha(QStringLiteral("Não há dados para enviar.")));
         return false;
     }
     const QString notas = MontaJSONLista(notasFiscais, json_ecotrace::mapaNotaFiscal());
@@ -473,7 +470,7 @@ bool TFMXEcoTrace::CancelaPesoMortoEcotraceMETODO()
     Tentativa t(*this);
     QString token;
     if (!AutenticacaoEcoTraceMETODO(token) || token.isEmpty()) {
-        GravaLogEcotrace(tr("Problema com a geração do Token"), FMSGRetorno);
+        GravaLogEcotrace(QStringLiteral("Problema com a geração do Token"), FMSGRetorno);
         return false;
     }
     RequisicaoHTTP(token, QString());
@@ -528,9 +525,10 @@ bool TFMXEcoTrace::SolicitaCodigoBarrasEcotraceMETODO(db::Query& dados)
                                      QStringLiteral("&in_nr_sequencial=") + codifica(sequencia) +
                                      QStringLiteral("&in_nr_lote_abate=") + codifica(lote) +
                                      QStringLiteral("&in_nr_lado=") + codifica(lado);
-            FSeqCodBarras = tr("Sequência: ") + sequencia;
-            FLoteCodBarras = tr(" Lote: ") + lote;
-            FBandaCodBarras = tr(" Banda: ") + lado;
+            // The log row's identifier: the same text whatever the station's language.
+            FSeqCodBarras = QStringLiteral("Sequência: ") + sequencia;
+            FLoteCodBarras = QStringLiteral(" Lote: ") + lote;
+            FBandaCodBarras = QStringLiteral(" Banda: ") + lado;
             bool obteve = false;
             for (int tentativa = 1; tentativa <= 3 && !obteve; ++tentativa) {
                 Tentativa t(*this);
@@ -562,7 +560,7 @@ bool TFMXEcoTrace::SolicitaCodigoBarrasEcotraceMETODO(db::Query& dados)
         }
     } catch (const std::exception& e) {
         FUltimaFalha = semSegredos(QString::fromUtf8(e.what()));
-        GravaLogEcotrace(tr("Ocorreu uma exceção na rotina de \"SolicitaCodigoBarrasEcotraceMETODO\". "),
+        GravaLogEcotrace(QStringLiteral("Ocorreu uma exceção na rotina de \"SolicitaCodigoBarrasEcotraceMETODO\". "),
                          json_ecotrace::MontaMensagemFalha(FUltimaFalha));
         todos = false;
     }
@@ -621,9 +619,11 @@ void TFMXEcoTrace::GravaLogEcotrace(const QString& envio, const QString& retorno
         if (FisMSGCodigoBarras) {
             identificador = FSeqCodBarras + FBandaCodBarras + FLoteCodBarras;
             if (sucesso != QLatin1String("false"))
-                mensagem = tr("Código Solicitado com Sucesso");
+                mensagem = QStringLiteral("Código Solicitado com Sucesso");
         }
-        const QString situacao = sucesso != QLatin1String("false") ? tr("Executada") : tr("Falha na Execução");
+        // Stored values: the log reads the same whatever language the station shows.
+        const QString situacao =
+            sucesso != QLatin1String("false") ? QStringLiteral("Executada") : QStringLiteral("Falha na Execução");
         db::Database& conexao = conexaoLog();
         db::TransactionGuard transacao(conexao);
         conexao.exec(QStringLiteral("SELECT pkg_integracao_log.inserir_log_ecotrace($1, $2, $3, $4, $5, $6, $7, $8)"),

@@ -5,6 +5,7 @@
 #include "integrations/json_ecotrace.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -58,6 +59,8 @@ QString textoFalhaTransporte(const QString& erro);
 // throws (the correlation excepted). A missing resource or unreadable data does.
 class TFMXEcoTrace
 {
+    Q_DECLARE_TR_FUNCTIONS(TFMXEcoTrace)
+
 public:
     // dataBase: the connection of the lookups, the barcode store and, through a sibling
     // connection, the log (DataBaseNameLog).

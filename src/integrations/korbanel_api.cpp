@@ -22,12 +22,19 @@ using korbanel::json::Valor;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tKorbanelApi", text);
-}
-
 const char kApi[] = "KORBANELAPI";
+
+// A request that got no usable answer is logged under this text, as the service's answer would be:
+// the log keeps it in Portuguese, the operator reads it in the station's language.
+const char kErroRequisicao[] = QT_TRANSLATE_NOOP("tKorbanelApi", "Erro na requisição");
+
+QString paraOperador(const QString& mensagem)
+{
+    const QString gravado = QString::fromUtf8(kErroRequisicao);
+    if (!mensagem.startsWith(gravado))
+        return mensagem;
+    return tKorbanelApi::tr(kErroRequisicao) + mensagem.mid(gravado.size());
+}
 
 // Keys are whole numbers: a lot or an order id given as a floating-point number.
 long long chaveInteira(double id)
@@ -221,7 +228,7 @@ QString tKorbanelApi::requisita(const QByteArray& metodo, const QByteArray& corp
         return QString::fromUtf8(resposta.corpo);
     // An error status, a redirect not followed, or no answer at all.
     const QString detalhe = resposta.transporteOk ? QString::fromUtf8(resposta.corpo) : resposta.erro;
-    return tr("Erro na requisição") + caminho + detalhe;
+    return QString::fromUtf8(kErroRequisicao) + caminho + detalhe;
 }
 
 void tKorbanelApi::julga(TResultado& r, const QString& resposta) const
@@ -304,7 +311,7 @@ TResultado tKorbanelApi::executa(const Troca& troca)
     gravaLog(r, troca.identificador, troca.chave);
     qCInfo(lcIntegrations).noquote() << troca.identificador << troca.chave << "->" << r.situacaoIntegracao;
     if (!r.result && !r.mensagemRetorno.isEmpty())
-        throw db::Error(r.mensagemRetorno);
+        throw db::Error(paraOperador(r.mensagemRetorno));
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -43,6 +44,8 @@ struct TResultado
 // send still due, is written in the caller's transaction and stands or falls with its action.
 class tKorbanelApi
 {
+    Q_DECLARE_TR_FUNCTIONS(tKorbanelApi)
+
 public:
     // Reads the service's address and login. A bad address never fails here (the screen that
     // owns the client must open): the client keeps the message and gives it when it is used.

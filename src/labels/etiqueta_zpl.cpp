@@ -8,6 +8,8 @@
 #include "labels/printer_port.h"
 #include "labels/somente_leitura.h"
 
+#include <QCoreApplication>
+
 QString colunaModeloZpl(const QString& resolucao)
 {
     if (resolucao == u"1")
@@ -79,18 +81,22 @@ QStringList MontaEtiquetasZPL(TParametrosEtiquetaList* parametros, const QString
                                  "FROM vegra_ven.layout_exp WHERE id_layout_exp = $1 AND novo_layout = 1"),
                   {idLayout});
     if (layout.rowCount() == 0)
-        throw db::Error(QStringLiteral("Layout Etiqueta (%1) não localizado. Por favor verifique.").arg(id));
+        throw db::Error(
+            QCoreApplication::translate("Etiquetas", "Layout Etiqueta (%1) não localizado. Por favor verifique.")
+                .arg(id));
     const QString sqlLayout = QString::fromUtf8(layout.text(0, 0));
     if (sqlLayout.trimmed().isEmpty())
-        throw db::Error(
-            QStringLiteral("O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.").arg(id));
+        throw db::Error(QCoreApplication::translate(
+                            "Etiquetas", "O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.")
+                            .arg(id));
     QString modelo;
     const int colunaModelo = res == u"1" ? 1 : res == u"2" ? 2 : res == u"3" ? 3 : 0;
     if (colunaModelo > 0) {
         modelo = QString::fromUtf8(layout.text(0, colunaModelo));
         if (modelo.trimmed().isEmpty())
             throw db::Error(
-                QStringLiteral("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
+                QCoreApplication::translate(
+                    "Etiquetas", "O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.")
                     .arg(dpiDaResolucao(res), id));
     }
 
@@ -101,12 +107,14 @@ QStringList MontaEtiquetasZPL(TParametrosEtiquetaList* parametros, const QString
         const TParametrosEtiqueta* p = parametros ? parametros->GetParam(nome) : nullptr;
         if (!p)
             throw db::Error(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "Etiquetas",
                     "Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão")
                     .arg(nome, id));
         QVariant valor;
         if (!converteParametro(p->valor, p->tipoDados, &valor))
-            throw db::Error(QStringLiteral("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
+            throw db::Error(QCoreApplication::translate(
+                                "Etiquetas", "Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3")
                                 .arg(nome, db::valueText(p->valor))
                                 .arg(p->tipoDados));
         dados.setParam(nome, valor);
@@ -137,10 +145,11 @@ QStringList MontaEtiquetasRequisicao(const TEtiqueta& etiqueta)
         QStringLiteral("SELECT sql, coalesce(novo_layout, 0) FROM vegra_ven.layout_exp WHERE id_layout_exp = $1"),
         {etiqueta.idLayoutImpressao});
     if (layout.rowCount() == 0)
-        throw db::Error(QStringLiteral("Verifique a existência do Layout Informado(%1)!")
+        throw db::Error(QCoreApplication::translate("Etiquetas", "Verifique a existência do Layout Informado(%1)!")
                             .arg(idTexto(etiqueta.idLayoutImpressao)));
     if (layout.value(0, 1).toLongLong() != 1)
-        throw db::Error(QStringLiteral("O Layout (%1) não é um layout ZPL: não há etiqueta para visualizar.")
+        throw db::Error(QCoreApplication::translate(
+                            "Etiquetas", "O Layout (%1) não é um layout ZPL: não há etiqueta para visualizar.")
                             .arg(idTexto(etiqueta.idLayoutImpressao)));
     const auto parametros = MontaParametrosEtiqueta(etiqueta, QString::fromUtf8(layout.text(0, 0)));
     return MontaEtiquetasZPL(parametros.get(), etiqueta.sqlFixaImpressao, QString(), etiqueta.idLayoutImpressao);

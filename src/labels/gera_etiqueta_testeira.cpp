@@ -13,6 +13,7 @@
 #include "labels/vez_porta.h"
 #include "screens/base/mensagem_padrao.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <mutex>
@@ -203,13 +204,17 @@ bool TGeraEtiquetaTesteira::EnviaArquivoGerador(const QString& arquivo, const QS
     QString conteudo;
     QFile file(arquivo);
     if (!file.open(QIODevice::ReadOnly)) {
-        mensagem(QStringLiteral("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(arquivo), 20, true);
+        mensagem(QCoreApplication::translate("Etiquetas", "Problemas ao acessar o arquivo de impressão \"%1\"!")
+                     .arg(arquivo),
+                 20, true);
         disparaSomErro = true;
     } else {
         while (!file.atEnd()) {
             QByteArray linha = file.readLine();
             if (linha.isEmpty() && file.error() != QFileDevice::NoError) {
-                mensagem(QStringLiteral("Problemas ao ler o arquivo de impressão \"%1\"!").arg(arquivo), 20, true);
+                mensagem(QCoreApplication::translate("Etiquetas", "Problemas ao ler o arquivo de impressão \"%1\"!")
+                             .arg(arquivo),
+                         20, true);
                 disparaSomErro = true;
                 break;
             }

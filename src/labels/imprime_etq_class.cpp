@@ -12,6 +12,7 @@
 #include "labels/somente_leitura.h"
 #include "screens/base/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -65,7 +66,8 @@ QString sqlDasPecas(const QString& sqlLayout, const QString& pecas)
 {
     static const QRegularExpression codigos(QStringLiteral("^\\s*\\d+\\s*(,\\s*\\d+\\s*)*$"));
     if (!codigos.match(pecas).hasMatch())
-        throw db::Error(QStringLiteral("Lista de peças inválida para a impressão: \"%1\".").arg(pecas));
+        throw db::Error(
+            QCoreApplication::translate("Etiquetas", "Lista de peças inválida para a impressão: \"%1\".").arg(pecas));
     return QStringLiteral("SELECT T.* FROM (") + semPontoEVirgulaFinal(sqlLayout) +
            QStringLiteral("\n) T WHERE ORIGEM IN (") + pecas + QLatin1Char(')');
 }
@@ -81,7 +83,7 @@ void TImprimeEtqClass::mostra(AvisoEtiqueta tipo, const QString& texto) const
         return;
     }
     if (tipo == AvisoEtiqueta::ErroZpl)
-        dialogs::error(QStringLiteral("Erro ao Imprimir Etiqueta ") + texto);
+        dialogs::error(QCoreApplication::translate("Etiquetas", "Erro ao Imprimir Etiqueta ") + texto);
     else
         dialogs::warning(texto);
 }
@@ -130,7 +132,7 @@ bool TImprimeEtqClass::imprimirEtiqueta(TEtiqueta etiqueta)
                   {etiqueta.idLayoutImpressao});
     if (r.rowCount() == 0) {
         mostra(AvisoEtiqueta::LayoutInexistente,
-               QStringLiteral("Verifique a existência do Layout Informado(%1)!").arg(id));
+               QCoreApplication::translate("Etiquetas", "Verifique a existência do Layout Informado(%1)!").arg(id));
         throw db::SilentAbort();
     }
     QVariantList layout;
@@ -166,7 +168,9 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
 
         if (!layout[cAtivo].isNull() && layout[cAtivo].toDouble() == 0) {
             mostra(AvisoEtiqueta::LayoutInativo,
-                   QStringLiteral("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!").arg(id));
+                   QCoreApplication::translate("Etiquetas",
+                                               "O Layout Informado(%1) encontra-se inativo! Por favor, verifique!")
+                       .arg(id));
             throw db::Error(AbandonoImpressao::texto());
         }
 
@@ -222,17 +226,20 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
 
         if (combinada.isEmpty()) {
             QString texto =
-                QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ").arg(id);
+                QCoreApplication::translate(
+                    "Etiquetas", "Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ")
+                    .arg(id);
             const QStringList nomes = parametrosDeclarados(sqlDados);
             for (const QString& nome : nomes)
                 texto += nome + QStringLiteral(" = ") + db::valueText(dados.param(nome)) + QLatin1Char('\r');
-            texto += QStringLiteral("Total parametros: ") + QString::number(nomes.size());
+            texto += QCoreApplication::translate("Etiquetas", "Total parametros: ") + QString::number(nomes.size());
             mostra(AvisoEtiqueta::SemDados, texto);
         } else if (!Impressaodll) {
             QFile arquivo(spool.arquivo);
             if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
                 throw db::Error(
-                    QStringLiteral("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(spool.arquivo));
+                    QCoreApplication::translate("Etiquetas", "Problemas ao acessar o arquivo de impressão \"%1\"!")
+                        .arg(spool.arquivo));
             QStringList nomes;
             for (const db::Column& col : combinada.columns())
                 nomes << col.name;
@@ -245,7 +252,8 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
             }
             if (!arquivo.flush())
                 throw db::Error(
-                    QStringLiteral("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(spool.arquivo));
+                    QCoreApplication::translate("Etiquetas", "Problemas ao acessar o arquivo de impressão \"%1\"!")
+                        .arg(spool.arquivo));
             impresso = true;
         } else {
             QString texto;
@@ -266,7 +274,8 @@ bool TImprimeEtqClass::imprimeCampos(const TEtiqueta& etiqueta, const QVariantLi
         const QString texto = dynamic_cast<const db::Error*>(&e) ? static_cast<const db::Error&>(e).message()
                                                                  : QString::fromUtf8(e.what());
         mostra(AvisoEtiqueta::ErroCampos,
-               QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3")
+               QCoreApplication::translate(
+                   "Etiquetas", "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r%1 - %2!\r\r%3")
                    .arg(db::valueText(layout[cId]), layout[cDescricao].toString(), texto));
         impresso = false;
     }

@@ -7,6 +7,7 @@
 #include "labels/spooler.h"
 #include "labels/vez_porta.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -32,13 +33,14 @@ std::atomic<int> g_tempoLimite{5000};
 ErroAberturaPorta erroAbertura(const QString& porta, const QString& porque)
 {
     qCWarning(lcPrint).noquote() << "printer port" << porta << "not opened:" << porque;
-    return ErroAberturaPorta(QStringLiteral("Problemas ao abrir a porta %1 da impressora !").arg(porta));
+    return ErroAberturaPorta(
+        QCoreApplication::translate("Etiquetas", "Problemas ao abrir a porta %1 da impressora !").arg(porta));
 }
 
 db::Error erroEnvio(const QString& porta, const QString& porque)
 {
     qCWarning(lcPrint).noquote() << "printer port" << porta << "did not take the data:" << porque;
-    return db::Error(QStringLiteral("Problemas ao enviar dados para a impressora !"));
+    return db::Error(QCoreApplication::translate("Etiquetas", "Problemas ao enviar dados para a impressora !"));
 }
 
 QString errnoText(int e)
@@ -180,7 +182,7 @@ void escreveArquivoOuDispositivo(const QString& porta, const ResolvedPort& r, co
     }
     escreveComPrazo(fd.fd(), bytes, porta, prazo);
     if (!fd.fecha())
-        throw db::Error(QStringLiteral("Problemas ao fechar a conexão com a impressora !"));
+        throw db::Error(QCoreApplication::translate("Etiquetas", "Problemas ao fechar a conexão com a impressora !"));
     qCDebug(lcPrint) << "printer port" << porta << "->" << caminho << bytes.size() << "bytes";
 }
 
@@ -206,7 +208,8 @@ void setTempoLimiteImpressora(int ms)
 
 QString mensagemConexaoPorta(const QString& porta)
 {
-    return QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !").arg(porta);
+    return QCoreApplication::translate("Etiquetas", "Problemas ao abrir conexão com a porta %1 da impressora !")
+        .arg(porta);
 }
 
 void escrevePortaImpressora(const QString& porta, const QByteArray& bytes)

@@ -5,6 +5,7 @@
 #include "labels/printer_port.h"
 #include "labels/spooler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,15 +24,17 @@ QString pastaSpool()
     const QString pasta = base + QStringLiteral("/VEGRA-%1").arg(geteuid());
     const QByteArray path = QFile::encodeName(pasta);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        throw db::Error(QStringLiteral("Não foi possível criar a pasta de impressão %1.").arg(pasta));
+        throw db::Error(
+            QCoreApplication::translate("Etiquetas", "Não foi possível criar a pasta de impressão %1.").arg(pasta));
     struct stat st
     {
     };
     if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
         (st.st_mode & 077) != 0) {
         qCWarning(lcPrint) << "spool folder" << pasta << "is a link, foreign or open to others; refused";
-        throw db::Error(
-            QStringLiteral("A pasta de impressão %1 não é segura: ela deve ser do usuário e só dele.").arg(pasta));
+        throw db::Error(QCoreApplication::translate(
+                            "Etiquetas", "A pasta de impressão %1 não é segura: ela deve ser do usuário e só dele.")
+                            .arg(pasta));
     }
     return pasta;
 }
@@ -56,7 +59,9 @@ bool criaExclusivo(const QString& caminho)
     if (fd < 0) {
         if (errno == EEXIST)
             return false;
-        throw db::Error(QStringLiteral("Não foi possível criar o arquivo de impressão \"%1\"!").arg(caminho));
+        throw db::Error(
+            QCoreApplication::translate("Etiquetas", "Não foi possível criar o arquivo de impressão \"%1\"!")
+                .arg(caminho));
     }
     ::close(fd);
     return true;
@@ -88,11 +93,14 @@ void EnviaArquivoPorta(const QString& arquivo, const QString& porta)
     QFile file(arquivo);
     QString conteudo;
     if (!file.open(QIODevice::ReadOnly))
-        throw db::Error(QStringLiteral("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(arquivo));
+        throw db::Error(QCoreApplication::translate("Etiquetas", "Problemas ao acessar o arquivo de impressão \"%1\"!")
+                            .arg(arquivo));
     while (!file.atEnd()) {
         QByteArray linha = file.readLine();
         if (linha.isEmpty() && file.error() != QFileDevice::NoError)
-            throw db::Error(QStringLiteral("Problemas ao acessar o arquivo de impressão \"%1\"!").arg(arquivo));
+            throw db::Error(
+                QCoreApplication::translate("Etiquetas", "Problemas ao acessar o arquivo de impressão \"%1\"!")
+                    .arg(arquivo));
         while (linha.endsWith('\n') || linha.endsWith('\r'))
             linha.chop(1);
         conteudo += QString::fromUtf8(linha);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -26,7 +27,7 @@ QString criaArquivoSpool(const QString& numeroCaixa, const Relogio& relogio);
 // The request is given up; its text is what the platform says of an aborted operation.
 struct AbandonoImpressao
 {
-    static QString texto() { return QStringLiteral("Operação abortada"); }
+    static QString texto() { return QCoreApplication::translate("Etiquetas", "Operação abortada"); }
 };
 
 // Sends a spool file to a port: its lines joined without separators, in the printer's code page,

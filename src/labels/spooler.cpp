@@ -3,6 +3,7 @@
 #include "data/errors.h"
 #include "labels/log.h"
 
+#include <QCoreApplication>
 #include <cups/cups.h>
 
 namespace station {
@@ -62,23 +63,26 @@ void imprimeRawSpooler(EscolhaImpressora escolha, const QString& nome, const QBy
     if (!dest) {
         switch (escolha) {
         case EscolhaImpressora::Padrao:
-            throw db::Error(
-                QStringLiteral("Nenhuma impressora padrão definida no spooler: a etiqueta não foi impressa."));
+            throw db::Error(QCoreApplication::translate(
+                "Etiquetas", "Nenhuma impressora padrão definida no spooler: a etiqueta não foi impressa."));
         case EscolhaImpressora::Nome:
             throw db::Error(
-                QStringLiteral("A impressora \"%1\" não está instalada no spooler: a etiqueta não foi impressa.")
+                QCoreApplication::translate(
+                    "Etiquetas", "A impressora \"%1\" não está instalada no spooler: a etiqueta não foi impressa.")
                     .arg(nome));
         case EscolhaImpressora::Contendo:
             throw db::Error(
-                QStringLiteral("Nenhuma impressora instalada tem \"%1\" no nome: a etiqueta não foi impressa.")
+                QCoreApplication::translate(
+                    "Etiquetas", "Nenhuma impressora instalada tem \"%1\" no nome: a etiqueta não foi impressa.")
                     .arg(nome));
         }
     }
     const QString impressora = QString::fromUtf8(dest->name);
     const auto falha = [&](const char* passo) {
         qCWarning(lcPrint) << "spooler" << impressora << passo << "failed:" << ultimoErroCups();
-        return db::Error(QStringLiteral("Problemas ao enviar a etiqueta para a impressora \"%1\": %2")
-                             .arg(impressora, ultimoErroCups()));
+        return db::Error(
+            QCoreApplication::translate("Etiquetas", "Problemas ao enviar a etiqueta para a impressora \"%1\": %2")
+                .arg(impressora, ultimoErroCups()));
     };
 
     // The station's own spooler (cupsServer(): CUPS_SERVER, client.conf or the local one), with a

@@ -3,6 +3,7 @@
 #include "data/errors.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcModule)
@@ -27,8 +28,9 @@ QApplication* ensureApplication()
     if (QApplication* app = existingApplication())
         return app;
     if (QCoreApplication::instance())
-        throw db::Error(QStringLiteral("O programa hospedeiro usa uma aplicação Qt sem janelas; as telas da "
-                                       "pesagem precisam de uma QApplication."));
+        throw db::Error(QCoreApplication::translate(
+            "ExibePesagemAbate", "O programa hospedeiro usa uma aplicação Qt sem janelas; as telas da "
+                                 "pesagem precisam de uma QApplication."));
     qCInfo(lcModule) << "the host has no Qt application: creating the station's own";
     g_ownApplication = new QApplication(g_argc, g_argv);
     return g_ownApplication;

@@ -9,6 +9,7 @@
 #include "reports/romaneio_queries.h"
 #include "screens/base/dialogs.h"
 
+#include <QCoreApplication>
 #include <cups/cups.h>
 #include <memory>
 
@@ -181,8 +182,8 @@ QString RelatorioFita::selecionaPorta(const QString& portaParametro)
     cupsFreeDests(n, destinos);
     if (padrao)
         return QStringLiteral("PRN");
-    dialogs::warning(
-        QObject::tr("Atenção! Impressora padrão não localizada, verifique se a impressora está instalada!"));
+    dialogs::warning(QCoreApplication::translate(
+        "reports", "Atenção! Impressora padrão não localizada, verifique se a impressora está instalada!"));
     return {};
 }
 
@@ -273,7 +274,8 @@ void RelatorioFita::enviaAgora(const QString& porta, bool reimpressaoCompleta)
     if (bytes.isEmpty())
         return;
     if (porta.trimmed().isEmpty())
-        throw db::Error(QObject::tr("Problemas ao abrir a porta da impressora do romaneio: nenhuma porta definida !"));
+        throw db::Error(QCoreApplication::translate(
+            "reports", "Problemas ao abrir a porta da impressora do romaneio: nenhuma porta definida !"));
     if (escritor_)
         escritor_(porta, bytes, reimpressaoCompleta);
     else

@@ -15,11 +15,6 @@ namespace reports {
 
 namespace {
 
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("reports::RelatorioPagina", texto);
-}
-
 using Parametros = std::vector<std::pair<QString, QVariant>>;
 
 Parametros daFaixa(const FaixaCabecas& f, long long especie)
@@ -100,6 +95,8 @@ using namespace layout_a;
 
 class Montagem
 {
+    Q_DECLARE_TR_FUNCTIONS(reports::RelatorioPagina)
+
 public:
     explicit Montagem(const DadosLayoutA& d) : d_(d) {}
 

@@ -12,18 +12,12 @@
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
 #include <set>
 
 namespace {
-
-QString tr(const char* texto)
-{
-    return QCoreApplication::translate("TF_PesagemAbateDetalhe", texto);
-}
 
 double numeroDe(db::Query& q, const QString& campo)
 {
@@ -60,7 +54,8 @@ void EstornoPesagem::executa(bool porBotao)
             tela_.DBEdit2->setEnabled(false);
     }
     tela_.b_Liga->setChecked(false);
-    if (porBotao && dialogs::question(tr("Deseja estornar a ultima pesagem?")) != dialogs::Button::Yes)
+    if (porBotao &&
+        dialogs::question(TF_PesagemAbateDetalhe::tr("Deseja estornar a ultima pesagem?")) != dialogs::Button::Yes)
         return;
     if (limpaMeiaNaoGravada())
         return;
@@ -124,7 +119,7 @@ std::optional<EstornoPesagem::Estornado> EstornoPesagem::estorna(bool porBotao)
         base.exec(weighing::TravaLoteCarcaca(), {lote, kEsperaTravaMs});
         const db::Result encerramento = base.exec(weighing::EncerramentoLote(), {lote});
         if (encerramento.rowCount() > 0 && !encerramento.value(0, 1).isNull())
-            throw db::Error(tr("A pesagem do Lote %1 está encerrada: nada foi estornado.")
+            throw db::Error(TF_PesagemAbateDetalhe::tr("A pesagem do Lote %1 está encerrada: nada foi estornado.")
                                 .arg(encerramento.value(0, 0).toString()));
         const db::Result ultimo = base.exec(weighing::UltimoPesoEstacao(), {lote, tela_.nomeEstacao()});
         if (ultimo.rowCount() == 0) {
@@ -170,9 +165,10 @@ std::optional<EstornoPesagem::Estornado> EstornoPesagem::estorna(bool porBotao)
     }
     // Said once the lot is free again.
     if (nenhuma && porBotao)
-        dialogs::message(tr("Atenção! Não foi possível localizar pesagens realizadas por esta Estação de "
-                            "Trabalho ou não foi realizada nenhuma pesagem."),
-                         dialogs::Icon::Error);
+        dialogs::message(
+            TF_PesagemAbateDetalhe::tr("Atenção! Não foi possível localizar pesagens realizadas por esta Estação de "
+                                       "Trabalho ou não foi realizada nenhuma pesagem."),
+            dialogs::Icon::Error);
     return estornado;
 }
 

@@ -4,6 +4,7 @@
 #include "data/ponto_parada.h"
 #include "data/query.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcPassoPesagem, "station.weighing.step", QtWarningMsg)
@@ -41,7 +42,8 @@ void PassoPesagem::Transacao::confirma()
 {
     // Ended early (a write error rolls back before its message): nothing committed here.
     if (!passo_.transacao_)
-        throw db::Error(QStringLiteral("A transação da pesagem terminou antes da gravação."));
+        throw db::Error(QCoreApplication::translate("TF_PesagemAbateDetalhe",
+                                                    "A transação da pesagem terminou antes da gravação."));
     station::pontoDeParada("pesagem.antes-commit");
     passo_.transacao_->transacao.commit();
     station::pontoDeParada("pesagem.depois-commit");

@@ -33,9 +33,10 @@ SELECT concat(l.id_ordem_compra_gado, '-', l.sequencia)
  WHERE l.id_lote_abate = $1
 )";
 
+// The integration log's identifier: stored, so never in the station's language.
 QString identificador(const QVariant& lote, const QVariant& banda, const QVariant& sequencia)
 {
-    return QCoreApplication::translate("TF_PesagemAbateDetalhe", "Lote %1 - Banda %2 - Sequência %3")
+    return QStringLiteral("Lote %1 - Banda %2 - Sequência %3")
         .arg(lote.toString(), banda.toString(), sequencia.toString());
 }
 

@@ -130,9 +130,8 @@ void TCF_PesagemAbateDetalhe::buildToolbar()
     btnSegundaVia = station::addSpeedButton(ToolBar1, "btnSegundaVia", station::Glyph::Print);
     btnVisualizarEtiqueta = station::addSpeedButton(ToolBar1, "btnVisualizarEtiqueta", station::Glyph::None);
     // These captions are longer than a standard speed button.
-    for (QToolButton* b :
-         {SpeedButton3, bSelecionaLote, SpeedButton8, bDigitarLote, btnCarregarGRF, SpeedButton6, btnSegundaVia,
-          btnVisualizarEtiqueta}) {
+    for (QToolButton* b : {SpeedButton3, bSelecionaLote, SpeedButton8, bDigitarLote, btnCarregarGRF, SpeedButton6,
+                           btnSegundaVia, btnVisualizarEtiqueta}) {
         b->setMinimumWidth(station::kSpeedButtonWidth);
         b->setMaximumWidth(QWIDGETSIZE_MAX);
         b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
@@ -429,23 +428,10 @@ void TCF_PesagemAbateDetalhe::buildSummaries()
         };
         view->setModel(modelo);
     }
-    auto* media = new db::QueryModel(Q_Media, DBGrid4);
-    media->setColumns({{QStringLiteral("MEDIA"), QStringLiteral("MEDIA")},
-                       {QStringLiteral("KG"), QStringLiteral("KG")},
-                       {QStringLiteral("ARROBA"), QStringLiteral("ARROBA")}});
-    DBGrid4->setModel(media);
-    auto* sexo = new db::QueryModel(Q_MediaSexo, grdResumoSexo);
-    sexo->setColumns({{QStringLiteral("ESPECIE"), QStringLiteral("ESPECIE")},
-                      {QStringLiteral("CABECAS"), QStringLiteral("CABECAS")},
-                      {QStringLiteral("KG"), QStringLiteral("KG")},
-                      {QStringLiteral("MEDIA_KG"), QStringLiteral("MEDIA_KG")},
-                      {QStringLiteral("MEDIA_ARROBA"), QStringLiteral("MEDIA_ARROBA")}});
-    grdResumoSexo->setModel(sexo);
-    auto* nomenclatura = new db::QueryModel(Q_Nomenclatura, grdNomenclatura);
-    nomenclatura->setColumns({{QStringLiteral("NOMENCLATURA"), QStringLiteral("NOMENCLATURA")},
-                              {QStringLiteral("QUANTIDADE"), QStringLiteral("QUANTIDADE")},
-                              {QStringLiteral("PERCENTUAL"), QStringLiteral("PERCENTUAL")}});
-    grdNomenclatura->setModel(nomenclatura);
+    // Their columns and titles are set with the other texts (retranslateUi).
+    DBGrid4->setModel(new db::QueryModel(Q_Media, DBGrid4));
+    grdResumoSexo->setModel(new db::QueryModel(Q_MediaSexo, grdResumoSexo));
+    grdNomenclatura->setModel(new db::QueryModel(Q_Nomenclatura, grdNomenclatura));
     mainLayout()->addWidget(Panel2);
 }
 
@@ -559,4 +545,28 @@ void TCF_PesagemAbateDetalhe::retranslateUi()
                               {QStringLiteral("Total"), tr("Total")},
                               {QStringLiteral("Classificação"), tr("Classificação")},
                               {QStringLiteral("Rastreabilidade"), tr("Rastreabilidade")}});
+
+    // The summaries: each query's fields, titled in the station's language.
+    const auto colunas = [](QTableView* grade, const QList<db::QueryModel::ColumnSpec>& titulos) {
+        static_cast<db::QueryModel*>(grade->model())->setColumns(titulos);
+    };
+    colunas(DBGrid2, {{QStringLiteral("Classificação"), tr("Classificação")},
+                      {QStringLiteral("Cabeças"), tr("Cabeças")},
+                      {QStringLiteral("Total"), tr("Total")},
+                      {QStringLiteral("Média"), tr("Média")}});
+    colunas(DBGrid3, {{QStringLiteral("Tipificação"), tr("Tipificação")},
+                      {QStringLiteral("Cabeças"), tr("Cabeças")},
+                      {QStringLiteral("Total"), tr("Total")},
+                      {QStringLiteral("Média"), tr("Média")}});
+    colunas(DBGrid4, {{QStringLiteral("MEDIA"), tr("MEDIA")},
+                      {QStringLiteral("KG"), tr("KG")},
+                      {QStringLiteral("ARROBA"), tr("ARROBA")}});
+    colunas(grdResumoSexo, {{QStringLiteral("ESPECIE"), tr("ESPECIE")},
+                            {QStringLiteral("CABECAS"), tr("CABECAS")},
+                            {QStringLiteral("KG"), tr("KG")},
+                            {QStringLiteral("MEDIA_KG"), tr("MEDIA_KG")},
+                            {QStringLiteral("MEDIA_ARROBA"), tr("MEDIA_ARROBA")}});
+    colunas(grdNomenclatura, {{QStringLiteral("NOMENCLATURA"), tr("NOMENCLATURA")},
+                              {QStringLiteral("QUANTIDADE"), tr("QUANTIDADE")},
+                              {QStringLiteral("PERCENTUAL"), tr("PERCENTUAL")}});
 }

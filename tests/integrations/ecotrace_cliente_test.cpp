@@ -3,6 +3,7 @@
 #include "integrations/fmx_ecotrace.h"
 #include "servico_stub.h"
 #include "support/test_db.h"
+#include "support/traducao_total.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -287,6 +288,51 @@ TEST_F(EcotraceClienteTest, ABarcodeAnswerWithoutItsDataFailsEachTry)
     EXPECT_EQ(stub.recebidos("/SolicitaCodigoBarras").size(), 3);
     EXPECT_EQ(logs().size(), 3);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM vegra_pec.carcaca_pesagem_ecotrace")).toInt(), 0);
+}
+
+// The log is read the same whatever language the station shows: with every text translated, its
+// state, identifier and fixed texts are still the stored ones; what the operator reads is not.
+TEST_F(EcotraceClienteTest, TheLogRowDoesNotFollowTheLanguage)
+{
+    TraducaoTotal traducao;
+    stub.responde("/SolicitaCodigoBarras",
+                  {200, R"({"success":true,"msg":"{\"dt_abate\":\"2024-05-03T00:00:00\",\"cod_barra\":\"7891\",)"
+                        R"(\"nr_sequencial\":17,\"nr_lote_abate\":\"10\",\"nr_lado\":1}"})"});
+    db::Query q(db.get(), QStringLiteral("Q_SolicitaCodigoBarras"));
+    q.setSql(QStringLiteral("SELECT DATE '2024-05-03' AS dt_abate, 17 AS nr_sequencial, '10' AS nr_lote_abate, "
+                            "1 AS nr_lado, 5 AS id_registro_abate, 99 AS id_carcaca_pesagem"));
+    q.open();
+    EXPECT_TRUE(cliente->SolicitaCodigoBarrasEcotraceMETODO(q));
+    db::Query vazia(db.get(), QStringLiteral("Q_Vazia"));
+    vazia.setSql(QStringLiteral("SELECT 1 AS x WHERE false"));
+    vazia.open();
+    EXPECT_FALSE(cliente->EnviaClassificaoAbateEcotraceMETODO(vazia));
+    stub.responde("/Ecotrace/Autenticacao", {401, R"({"error":"negado"})"});
+    EXPECT_FALSE(cliente->CancelaPesoMortoEcotraceMETODO());
+
+    const auto l = logs();
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l[0].situacao, QStringLiteral("Executada"));
+    EXPECT_EQ(l[0].identificador, QStringLiteral("Sequência: 17 Banda: 1 Lote: 10"));
+    EXPECT_EQ(l[0].mensagem, QStringLiteral("Código Solicitado com Sucesso"));
+    EXPECT_EQ(l[1].situacao, QStringLiteral("Falha na Execução"));
+    EXPECT_EQ(l[1].mensagem, QStringLiteral("Não há dados para enviar."));
+    EXPECT_EQ(l[2].envio,
+              QStringLiteral("Não foi possível autenticar o serviço. Verifique as credenciais cadastradas. "));
+    EXPECT_EQ(l[5].envio, QStringLiteral("Problema com a geração do Token"));
+    for (const LinhaLog& linha : l)
+        EXPECT_FALSE((linha.situacao + linha.identificador + linha.envio + linha.mensagem).contains("[xx]"))
+            << linha.identificador.toStdString();
+
+    // An error the operator reads is in the station's language.
+    sql(QStringLiteral("UPDATE vegra_mat.integracao_recurso SET stored_procedure = '' "
+                       "WHERE nome_recurso = 'AtualizaPeso'"));
+    try {
+        cliente->AtualizaPesoEcotraceMETODO(pesoExemplo());
+        FAIL() << "no error";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("[xx] AtualizaPeso , Recurso não encontrado/não cadastrado"));
+    }
 }
 
 TEST_F(EcotraceClienteTest, AnUnregisteredResourceIsRaised)

@@ -5,6 +5,7 @@
 #include "support/demo_plant.h"
 #include "support/servico_porta_curta.h"
 #include "support/test_db.h"
+#include "support/traducao_total.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -215,6 +216,22 @@ TEST_F(KorbanelApiTest, AServiceThatNeverAnswersTimesOut)
     const QString caiu = falha([&] { api.integrarPesagensAbate(kLote103, hoje, tOperacao::tDelete); });
     EXPECT_TRUE(caiu.startsWith(QStringLiteral("Erro na requisição/api/pesagens"))) << caiu.toStdString();
     EXPECT_EQ(logs().at(0).situacao, QStringLiteral("Falha na Execução"));
+}
+
+// A request with no usable answer: the log row keeps its Portuguese text and state whatever the
+// station's language; the error the operator gets is in that language.
+TEST_F(KorbanelApiTest, TheLogRowDoesNotFollowTheLanguage)
+{
+    TraducaoTotal traducao;
+    stub.responde("/api/pesagens", {500, R"({"error":"boom"})"});
+    tKorbanelApi api(*db);
+    const QString erro = falha([&] { api.integrarPesagensAbate(kLote103, hoje, tOperacao::tInsere); });
+    EXPECT_EQ(erro, QStringLiteral(R"([xx] Erro na requisição/api/pesagens{"error":"boom"})"));
+    const auto l = logs();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].situacao, QStringLiteral("Falha na Execução"));
+    EXPECT_EQ(l[0].retorno, QStringLiteral(R"(Erro na requisição/api/pesagens{"error":"boom"})"));
+    EXPECT_EQ(l[0].mensagem, l[0].retorno);
 }
 
 TEST_F(KorbanelApiTest, OfflineLogsTheDocumentWithoutSending)

@@ -5,11 +5,13 @@
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/dialogs.h"
 #include "servico_stub.h"
+#include "support/traducao_total.h"
 #include "support/weighing_fixture.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace {
 
@@ -88,6 +90,29 @@ TEST_F(RastreabilidadeTest, EveryTokenRequestCarriesTheCompanysTaxId)
         EXPECT_EQ(doc.value(QStringLiteral("cnpj")).toString(), QStringLiteral("12345678000190"))
             << pedido.corpo.toStdString();
     }
+}
+
+// The weighing screen names each weight in the integration log the same way whatever language
+// it shows.
+TEST_F(RastreabilidadeTest, TheLogIdentifiesTheWeightWhateverTheLanguage)
+{
+    registra(stub.url());
+    TraducaoTotal traducao;
+    pesaCarcaca();
+    ASSERT_TRUE(errors.isEmpty()) << falhas().toStdString();
+    const QString lote = QRegularExpression::escape(
+        scalar(QStringLiteral("SELECT concat(id_ordem_compra_gado, '-', sequencia) FROM vegra_pec.lote_abate "
+                              "WHERE id_lote_abate = $1"),
+               {lotId(QStringLiteral("104"))})
+            .toString());
+    const QString gravado =
+        scalar(QStringLiteral("SELECT string_agg(identificador || ' ' || situacao, '|' ORDER BY id_integracao_log) "
+                              "FROM vegra_mat.integracao_log"))
+            .toString();
+    const QRegularExpression forma(QStringLiteral("^Lote %1 - Banda 1 - Sequência \\d* Executada\\|"
+                                                  "Lote %1 - Banda 2 - Sequência \\d* Executada$")
+                                       .arg(lote));
+    EXPECT_TRUE(forma.match(gravado).hasMatch()) << gravado.toStdString();
 }
 
 // A service that refuses every login: each half's three tries are logged, the weights stay stored

@@ -31,10 +31,11 @@ const Coluna kColunas[] = {
     {QT_TRANSLATE_NOOP("relatorio", "Documento"), 94, 28}, {QT_TRANSLATE_NOOP("relatorio", "Descrição"), 122, 78},
 };
 
-QString tr(const char* text)
+// The report's texts, the column titles' context.
+struct Textos
 {
-    return QCoreApplication::translate("relatorio", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(relatorio)
+};
 
 QFont fonte(double pontos, bool negrito)
 {
@@ -82,11 +83,11 @@ std::vector<Item> montaInconsistencias(const Cabecalho& cabecalho, const std::ve
         itens.push_back({pagina, QRectF(kMargem, kMargem, kLargura - 2 * kMargem, 8), cabecalho.titulo, true, 14,
                          Qt::AlignHCenter | Qt::AlignVCenter});
         itens.push_back({pagina, QRectF(kMargem, 19, 120, 5), cabecalho.empresa, true, 9});
-        itens.push_back({pagina, QRectF(130, 19, kLargura - kMargem - 130, 5), tr("Período: ") + cabecalho.periodo,
-                         false, 9, Qt::AlignRight | Qt::AlignVCenter});
+        itens.push_back({pagina, QRectF(130, 19, kLargura - kMargem - 130, 5),
+                         Textos::tr("Período: ") + cabecalho.periodo, false, 9, Qt::AlignRight | Qt::AlignVCenter});
         itens.push_back({pagina, QRectF(kMargem, 25, kLargura - 2 * kMargem, 0), {}, false, 0, {}, false, true});
         for (const Coluna& c : kColunas)
-            itens.push_back({pagina, QRectF(c.x, 26, c.largura - 1, 5), tr(c.titulo), true, kPontosLinha});
+            itens.push_back({pagina, QRectF(c.x, 26, c.largura - 1, 5), Textos::tr(c.titulo), true, kPontosLinha});
         itens.push_back({pagina, QRectF(kMargem, 31.5, kLargura - 2 * kMargem, 0), {}, false, 0, {}, false, true});
         y = 33;
     };
@@ -109,12 +110,12 @@ std::vector<Item> montaInconsistencias(const Cabecalho& cabecalho, const std::ve
     if (y + 8 > kRodape - 2)
         cabecalhoPagina();
     itens.push_back({pagina, QRectF(kMargem, y + 1, kLargura - 2 * kMargem, 0), {}, false, 0, {}, false, true});
-    itens.push_back({pagina, QRectF(kMargem, y + 2, 80, 5), tr("Total: %1").arg(linhas.size()), true, 9});
+    itens.push_back({pagina, QRectF(kMargem, y + 2, 80, 5), Textos::tr("Total: %1").arg(linhas.size()), true, 9});
 
     const int total = pagina;
     for (int p = 1; p <= total; ++p)
         itens.push_back({p, QRectF(kMargem, kRodape, kLargura - 2 * kMargem, 5),
-                         tr("Página %1 de %2").arg(p).arg(total), false, 7, Qt::AlignRight | Qt::AlignVCenter});
+                         Textos::tr("Página %1 de %2").arg(p).arg(total), false, 7, Qt::AlignRight | Qt::AlignVCenter});
     return itens;
 }
 

@@ -23,8 +23,9 @@
 TF_Erro* F_Erro = nullptr;
 
 // The same wording as the server's own for these states (pkg_erro).
-constexpr char kConexaoPerdida[] = "A conexão com o banco de dados foi perdida e a operação não foi concluída. "
-                                   "Repita-a: a estação volta a se conectar assim que o servidor responder.";
+constexpr char kConexaoPerdida[] =
+    QT_TRANSLATE_NOOP("TF_Erro", "A conexão com o banco de dados foi perdida e a operação não foi concluída. "
+                                 "Repita-a: a estação volta a se conectar assim que o servidor responder.");
 
 QString textoDoErro(const std::exception& error)
 {
@@ -123,8 +124,8 @@ void TF_Erro::SpeedButton1Click()
 
 QString TF_Erro::textoInformacoesTecnicas(const QString& mensagemExibida, const QString& mensagemTecnica)
 {
-    return QStringList{QStringLiteral("****** Mensagem Exibida ******"), mensagemExibida, QString(),
-                       QStringLiteral("****** Mensagem Técnica ******"), mensagemTecnica}
+    return QStringList{tr("****** Mensagem Exibida ******"), mensagemExibida, QString(),
+                       tr("****** Mensagem Técnica ******"), mensagemTecnica}
         .join(QLatin1Char('\n'));
 }
 
