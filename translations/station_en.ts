@@ -290,6 +290,14 @@
         <source>Observação O.C</source>
         <translation>P.O. Remark</translation>
     </message>
+    <message>
+        <source>Solicitar Códigos</source>
+        <translation>Request Barcodes</translation>
+    </message>
+    <message>
+        <source>Solicita ao ECOTRACE os códigos de barras que faltam ao lote encerrado</source>
+        <translation>Requests from ECOTRACE the barcodes the closed lot is missing</translation>
+    </message>
 </context>
 <context>
     <name>TCF_PesagemAbateDetalhe</name>
@@ -1013,9 +1021,38 @@
         <source>Atenção! Não é possível reabrir o Lote pois ele está incluído em um Acerto encerrado.</source>
         <translation>Attention! The Lot cannot be reopened because it is included in a closed Settlement.</translation>
     </message>
+    <message numerus="yes">
+        <source>O lote foi encerrado, mas o ECOTRACE não forneceu o código de barras de %n lado(s) (sequência/lado): %1.</source>
+        <translation>
+            <numerusform>The lot was closed, but ECOTRACE gave no barcode for %n side (sequence/side): %1.</numerusform>
+            <numerusform>The lot was closed, but ECOTRACE gave no barcode for %n sides (sequence/side): %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>O ECOTRACE não forneceu o código de barras de %n lado(s) (sequência/lado): %1.</source>
+        <translation>
+            <numerusform>ECOTRACE gave no barcode for %n side (sequence/side): %1.</numerusform>
+            <numerusform>ECOTRACE gave no barcode for %n sides (sequence/side): %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Não foi possível obter do ECOTRACE os códigos de barras do lote: %1</source>
-        <translation>The lot&apos;s barcodes could not be obtained from ECOTRACE: %1</translation>
+        <source>Cada falha foi registrada no log de integração. Use &quot;Solicitar Códigos&quot; na lista de lotes para pedir de novo.</source>
+        <translation>Each failure was recorded in the integration log. Use &quot;Request Barcodes&quot; in the lot list to ask again.</translation>
+    </message>
+    <message>
+        <source>Todos os lados deste lote já têm o código de barras do ECOTRACE.</source>
+        <translation>Every side of this lot already has its ECOTRACE barcode.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solicitar ao ECOTRACE o código de barras de %n lado(s) sem código?</source>
+        <translation>
+            <numerusform>Request from ECOTRACE the barcode of %n side without one?</numerusform>
+            <numerusform>Request from ECOTRACE the barcodes of %n sides without one?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Códigos de barras obtidos para todos os lados do lote.</source>
+        <translation>Barcodes obtained for every side of the lot.</translation>
     </message>
 </context>
 <context>
@@ -1337,18 +1374,6 @@
         <translation>Attention! Every head of this Sequence has been weighed!</translation>
     </message>
     <message>
-        <source>Informe a Quantidade de Cabeças</source>
-        <translation>Enter the Number of Head</translation>
-    </message>
-    <message>
-        <source>Imprimir as</source>
-        <translation>Print the</translation>
-    </message>
-    <message>
-        <source>últimas cabeças</source>
-        <translation>last head</translation>
-    </message>
-    <message>
         <source>Atenção! Está configurado para gerar o Estoque de Quartos no Abate e não existe Ordem de Produção &quot;Tendal&quot; Ativa. Por favor, verifique!</source>
         <translation>Attention! The quarters stock is set to be made at slaughter and there is no Active &quot;Tendal&quot; Production Order. Please check!</translation>
     </message>
@@ -1386,6 +1411,21 @@
     <message>
         <source>Operação não permitida! Crachá pertece ao Lote Sequencia %1 de %2.</source>
         <translation>Operation not allowed! The badge belongs to Lot Sequence %1 of %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemAbateDetalheParametro</name>
+    <message>
+        <source>Informe a Quantidade de Cabeças</source>
+        <translation>Enter the Number of Heads</translation>
+    </message>
+    <message>
+        <source>Imprimir as</source>
+        <translation>Print the</translation>
+    </message>
+    <message>
+        <source>últimas cabeças</source>
+        <translation>last heads</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,14 @@
         <source>Observação O.C</source>
         <translation>Observación O.C</translation>
     </message>
+    <message>
+        <source>Solicitar Códigos</source>
+        <translation>Solicitar Códigos</translation>
+    </message>
+    <message>
+        <source>Solicita ao ECOTRACE os códigos de barras que faltam ao lote encerrado</source>
+        <translation>Solicita a ECOTRACE los códigos de barras que faltan al lote cerrado</translation>
+    </message>
 </context>
 <context>
     <name>TCF_PesagemAbateDetalhe</name>
@@ -1013,9 +1021,38 @@
         <source>Atenção! Não é possível reabrir o Lote pois ele está incluído em um Acerto encerrado.</source>
         <translation>¡Atención! No es posible reabrir el Lote pues está incluido en una Liquidación cerrada.</translation>
     </message>
+    <message numerus="yes">
+        <source>O lote foi encerrado, mas o ECOTRACE não forneceu o código de barras de %n lado(s) (sequência/lado): %1.</source>
+        <translation>
+            <numerusform>El lote fue cerrado, pero ECOTRACE no entregó el código de barras de %n lado (secuencia/lado): %1.</numerusform>
+            <numerusform>El lote fue cerrado, pero ECOTRACE no entregó el código de barras de %n lados (secuencia/lado): %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>O ECOTRACE não forneceu o código de barras de %n lado(s) (sequência/lado): %1.</source>
+        <translation>
+            <numerusform>ECOTRACE no entregó el código de barras de %n lado (secuencia/lado): %1.</numerusform>
+            <numerusform>ECOTRACE no entregó el código de barras de %n lados (secuencia/lado): %1.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Não foi possível obter do ECOTRACE os códigos de barras do lote: %1</source>
-        <translation>No fue posible obtener de ECOTRACE los códigos de barras del lote: %1</translation>
+        <source>Cada falha foi registrada no log de integração. Use &quot;Solicitar Códigos&quot; na lista de lotes para pedir de novo.</source>
+        <translation>Cada falla quedó registrada en el log de integración. Use &quot;Solicitar Códigos&quot; en la lista de lotes para pedirlos de nuevo.</translation>
+    </message>
+    <message>
+        <source>Todos os lados deste lote já têm o código de barras do ECOTRACE.</source>
+        <translation>Todos los lados de este lote ya tienen su código de barras de ECOTRACE.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solicitar ao ECOTRACE o código de barras de %n lado(s) sem código?</source>
+        <translation>
+            <numerusform>¿Solicitar a ECOTRACE el código de barras de %n lado sin código?</numerusform>
+            <numerusform>¿Solicitar a ECOTRACE los códigos de barras de %n lados sin código?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Códigos de barras obtidos para todos os lados do lote.</source>
+        <translation>Códigos de barras obtenidos para todos los lados del lote.</translation>
     </message>
 </context>
 <context>
@@ -1337,18 +1374,6 @@
         <translation>¡Atención! ¡Todas las cabezas de esta Secuencia fueron pesadas!</translation>
     </message>
     <message>
-        <source>Informe a Quantidade de Cabeças</source>
-        <translation>Informe la Cantidad de Cabezas</translation>
-    </message>
-    <message>
-        <source>Imprimir as</source>
-        <translation>Imprimir las</translation>
-    </message>
-    <message>
-        <source>últimas cabeças</source>
-        <translation>últimas cabezas</translation>
-    </message>
-    <message>
         <source>Atenção! Está configurado para gerar o Estoque de Quartos no Abate e não existe Ordem de Produção &quot;Tendal&quot; Ativa. Por favor, verifique!</source>
         <translation>¡Atención! Está configurado para generar el Stock de Cuartos en la Faena y no existe Orden de Producción &quot;Tendal&quot; Activa. ¡Por favor, verifique!</translation>
     </message>
@@ -1386,6 +1411,21 @@
     <message>
         <source>Operação não permitida! Crachá pertece ao Lote Sequencia %1 de %2.</source>
         <translation>¡Operación no permitida! La credencial pertenece al Lote Secuencia %1 de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesagemAbateDetalheParametro</name>
+    <message>
+        <source>Informe a Quantidade de Cabeças</source>
+        <translation>Informe la Cantidad de Cabezas</translation>
+    </message>
+    <message>
+        <source>Imprimir as</source>
+        <translation>Imprimir las</translation>
+    </message>
+    <message>
+        <source>últimas cabeças</source>
+        <translation>últimas cabezas</translation>
     </message>
 </context>
 <context>
