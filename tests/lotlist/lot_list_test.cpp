@@ -455,6 +455,18 @@ TEST_F(DemoListTest, NoIntegrationInUseClosesAndReopensWithoutALogRow)
     EXPECT_EQ(scalar("SELECT count(*) FROM vegra_mat.integracao_log").toInt(), 0);
 }
 
+// The traceability service registered at url, its barcode request at codigos.
+void registraEcotrace(db::Database& base, const QString& url, const QString& codigos)
+{
+    base.exec(QStringLiteral("INSERT INTO vegra_mat.integracao_api (nome, url, usuario, senha) "
+                             "VALUES ('ECOTRACE', $1, 'ana@frigo.com', 'segredo')"),
+              {url});
+    base.exec(QStringLiteral("INSERT INTO vegra_mat.integracao_recurso (id_integracao_api, nome_recurso, "
+                             "stored_procedure) SELECT id_integracao_api, 'SolicitaCodigoBarras', $1 "
+                             "FROM vegra_mat.integracao_api"),
+              {codigos});
+}
+
 // Closing a lot asks the traceability service for the barcode of each side of each slaughter
 // record and stores them with the closure. An address that cannot be used fails the closure, which
 // is rolled back. A service that hands out no barcode does not: the lot closes, the operator reads
@@ -496,13 +508,7 @@ TEST_F(DemoListTest, ClosingWithTheTraceabilityServiceRegistered)
                            "DELETE FROM vegra_mat.integracao_api; DELETE FROM vegra_pec.carcaca_pesagem_ecotrace; "
                            "DELETE FROM vegra_pec.lado_sem_codigo_barras; "
                            "UPDATE vegra_pec.lote_abate SET data_encerramento = NULL WHERE numero_lote = '103'"));
-        db->exec(QStringLiteral("INSERT INTO vegra_mat.integracao_api (nome, url, usuario, senha) "
-                                "VALUES ('ECOTRACE', $1, 'ana@frigo.com', 'segredo')"),
-                 {c.url});
-        db->exec(QStringLiteral("INSERT INTO vegra_mat.integracao_recurso (id_integracao_api, nome_recurso, "
-                                "stored_procedure) SELECT id_integracao_api, 'SolicitaCodigoBarras', $1 "
-                                "FROM vegra_mat.integracao_api"),
-                 {stub.url() + QStringLiteral("/codigos")});
+        registraEcotrace(*db, c.url, stub.url() + QStringLiteral("/codigos"));
         TF_PesagemAbate& l = showList();
         selectLot("103");
         dialogsScript->answer(Button::Yes);
@@ -552,13 +558,7 @@ TEST_F(DemoListTest, AClosedLotsMissingBarcodesAreAskedForAgain)
     sql(QStringLiteral("INSERT INTO vegra_pec.registro_abate (codigo_empresa, id_lote_abate, data_abate, "
                        "sequencia_abate) VALUES (1, %1, current_date, 41), (1, %1, current_date, 42)")
             .arg(lotId("103")));
-    db->exec(QStringLiteral("INSERT INTO vegra_mat.integracao_api (nome, url, usuario, senha) "
-                            "VALUES ('ECOTRACE', $1, 'ana@frigo.com', 'segredo')"),
-             {stub.url()});
-    db->exec(QStringLiteral("INSERT INTO vegra_mat.integracao_recurso (id_integracao_api, nome_recurso, "
-                            "stored_procedure) SELECT id_integracao_api, 'SolicitaCodigoBarras', $1 "
-                            "FROM vegra_mat.integracao_api"),
-             {stub.url() + QStringLiteral("/codigos")});
+    registraEcotrace(*db, stub.url(), stub.url() + QStringLiteral("/codigos"));
     TF_PesagemAbate& l = showList();
     selectLot("103");
     EXPECT_TRUE(l.btnSolicitaCodigos->isVisible());
