@@ -16,8 +16,9 @@ namespace {
 
 struct Entrada
 {
-    QString traducao;
-    QString tipo; // "unfinished", "vanished", "obsolete"; empty when finished
+    QString traducao; // the first form of a plural entry
+    QString tipo;     // "unfinished", "vanished", "obsolete"; empty when finished
+    QStringList formas; // a plural (%n) entry's forms, singular first
 };
 
 using Chave = std::pair<QString, QString>; // context, source text
@@ -59,17 +60,28 @@ Entradas leTs(const QString& caminho)
     }
     QXmlStreamReader xml(&arquivo);
     QString contexto, fonte;
+    bool plural = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("name")) {
             contexto = textoTs(xml);
+        } else if (xml.name() == QLatin1String("message")) {
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("source")) {
             fonte = textoTs(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             Entrada e;
             e.tipo = xml.attributes().value(QLatin1String("type")).toString();
-            e.traducao = textoTs(xml);
+            if (plural) {
+                while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                         xml.name() == QLatin1String("translation")))
+                    if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                        e.formas << textoTs(xml);
+                e.traducao = e.formas.value(0);
+            } else {
+                e.traducao = textoTs(xml);
+            }
             entradas[{contexto, fonte}] = e;
         }
     }
@@ -133,6 +145,10 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslated)
             const Entrada& e = it->second;
             EXPECT_TRUE(e.tipo.isEmpty()) << e.tipo.toStdString() << ": " << nome(chave);
             EXPECT_FALSE(e.traducao.trimmed().isEmpty()) << "empty: " << nome(chave);
+            for (const QString& forma : e.formas) {
+                EXPECT_FALSE(forma.trimmed().isEmpty()) << "empty plural form: " << nome(chave);
+                EXPECT_EQ(marcadores(forma), marcadores(chave.second)) << nome(chave) << " -> " << forma.toStdString();
+            }
             EXPECT_EQ(marcadores(e.traducao), marcadores(chave.second))
                 << nome(chave) << " -> " << e.traducao.toStdString();
         }
@@ -151,10 +167,21 @@ TEST(Translations, TheLibrarysLanguagesGiveTheFilesTranslations)
             leTs(QStringLiteral(STATION_SOURCE_DIR "/translations/station_%1.ts").arg(QLatin1String(idioma.codigo)));
         ASSERT_FALSE(arquivo.empty());
         dispatcher.setActiveLanguage(idioma.numero);
-        for (const auto& [chave, e] : arquivo)
-            EXPECT_EQ(QCoreApplication::translate(chave.first.toUtf8().constData(), chave.second.toUtf8().constData()),
-                      e.traducao)
-                << nome(chave);
+        for (const auto& [chave, e] : arquivo) {
+            if (e.formas.isEmpty()) {
+                EXPECT_EQ(
+                    QCoreApplication::translate(chave.first.toUtf8().constData(), chave.second.toUtf8().constData()),
+                    e.traducao)
+                    << nome(chave);
+                continue;
+            }
+            // One and two take the singular and the plural form, the count in place of %n.
+            for (int n : {1, 2})
+                EXPECT_EQ(QCoreApplication::translate(chave.first.toUtf8().constData(),
+                                                      chave.second.toUtf8().constData(), nullptr, n),
+                          e.formas.value(n - 1).replace(QStringLiteral("%n"), QString::number(n)))
+                    << nome(chave) << " n=" << n;
+        }
     }
     dispatcher.setActiveLanguage(1);
 }
