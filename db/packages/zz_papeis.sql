@@ -36,3 +36,10 @@ REVOKE INSERT, UPDATE, DELETE ON vegra.restricao_usuario, vegra.usuario_empresa 
 -- from a station's session. Their use date goes through pkg_layout_exp.setar_data_utilizacao.
 REVOKE INSERT, UPDATE, DELETE ON vegra_ven.layout_exp, vegra_ven.layout_exp_registro, vegra_ven.layout_exp_campo
     FROM vegra_user;
+-- Logs of what was printed and exchanged are written, never rewritten, from a station's session.
+REVOKE UPDATE, DELETE ON vegra_pec.reimpressao_etiqueta_abate, vegra_pcp.arquivos_grf_impressao,
+    vegra_mat.integracao_log FROM vegra_user;
+-- The services' passwords are read through vegra_mat.credencial_api only; their rows are kept by
+-- the plant's administrators.
+REVOKE ALL ON vegra_mat.integracao_api FROM vegra_user;
+GRANT SELECT (id_integracao_api, nome, url, usuario) ON vegra_mat.integracao_api TO vegra_user;

@@ -12,19 +12,9 @@ namespace {
 
 const char kEmpresa[] = "SELECT cgc FROM vegra_fis.empresa WHERE codigo_empresa = $1";
 
-// By name only when no id is given; by id whatever the name.
-const char kApi[] = R"(
-SELECT a.usuario, a.senha, a.url
-  FROM (SELECT a.id_integracao_api, a.usuario, a.senha, a.url
-          FROM vegra_mat.integracao_api a
-         WHERE upper(a.nome) = $1 AND CAST($2 AS integer) = 0
-        UNION
-        SELECT a.id_integracao_api, a.usuario, a.senha, a.url
-          FROM vegra_mat.integracao_api a
-         WHERE a.id_integracao_api = CAST($2 AS integer)) a
- ORDER BY a.id_integracao_api
- LIMIT 1
-)";
+// By name only when no id is given; by id whatever the name. The password is not readable from the
+// table by a station's role: the function hands out this one service's credentials.
+const char kApi[] = "SELECT usuario, senha, url FROM vegra_mat.credencial_api($1, CAST($2 AS integer))";
 
 QString texto(const db::Result& r, int coluna)
 {

@@ -1,4 +1,5 @@
 #include "integrations/fmx_ecotrace.h"
+#include "integrations/segredos.h"
 
 #include "data/conexao_irma.h"
 #include "data/database.h"
@@ -177,10 +178,7 @@ TFMXEcoTrace::~TFMXEcoTrace() = default;
 
 QString TFMXEcoTrace::semSegredos(QString texto) const
 {
-    for (const QString& segredo : {FSenhaEmUso, FTokenEmUso})
-        if (!segredo.isEmpty())
-            texto.replace(segredo, QStringLiteral("***"));
-    return texto;
+    return integracoes::semSegredos(std::move(texto), {FSenhaEmUso, FTokenEmUso});
 }
 
 db::Database& TFMXEcoTrace::conexaoLog()

@@ -1,4 +1,5 @@
 #include "integrations/korbanel_api.h"
+#include "integrations/segredos.h"
 
 #include "data/conexao_irma.h"
 #include "data/database.h"
@@ -195,13 +196,7 @@ QString tKorbanelApi::servicoSemConsulta() const
 
 QString tKorbanelApi::semSegredos(QString texto) const
 {
-    // A password of a character or three would blot out the text itself.
-    if (FSenha.size() >= 4) {
-        texto.replace(FSenha, QStringLiteral("***"));
-        const QString basico = QString::fromLatin1((FUsuario + QLatin1Char(':') + FSenha).toUtf8().toBase64());
-        texto.replace(basico, QStringLiteral("***"));
-    }
-    return texto;
+    return integracoes::semSegredos(std::move(texto), {FSenha}, FUsuario);
 }
 
 QString tKorbanelApi::requisita(const QByteArray& metodo, const QByteArray& corpo)

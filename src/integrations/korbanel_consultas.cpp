@@ -195,10 +195,7 @@ QString Q_Configuracao()
 {
     return QStringLiteral(R"(
 SELECT i.url, i.usuario, i.senha
-  FROM vegra_mat.integracao_api i
- WHERE i.nome = 'KORBANELAPI'
- ORDER BY i.id_integracao_api
- LIMIT 1
+  FROM vegra_mat.credencial_api('KORBANELAPI', 0) i
 )");
 }
 

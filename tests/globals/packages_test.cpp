@@ -146,6 +146,38 @@ TEST_F(PackagesTest, AStationMayStampALayoutsUseButNeverRewriteIt)
     EXPECT_FALSE(scalar("SELECT data_ultima_utilizacao FROM vegra_ven.layout_exp WHERE id_layout_exp = 7").isNull());
 }
 
+// A station's role writes the logs of what was printed and exchanged but never rewrites them, and
+// reads a service's password only through the function that hands out that service's credentials.
+TEST_F(PackagesTest, AStationWritesLogsOnceAndReadsPasswordsOnlyThroughTheFunction)
+{
+    sql("INSERT INTO vegra_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) "
+        "VALUES (31, 'ECOTRACE', 'http://127.0.0.1:1', 'ana', 'segredo-31')");
+    sql("SET ROLE vegra_user");
+    db->exec("INSERT INTO vegra_mat.integracao_log (identificador, situacao) VALUES ('x', 'Executada')");
+    const char* proibidos[] = {
+        "UPDATE vegra_mat.integracao_log SET situacao = 'Falha'",
+        "DELETE FROM vegra_mat.integracao_log",
+        "UPDATE vegra_pec.reimpressao_etiqueta_abate SET usuario = 'outro'",
+        "DELETE FROM vegra_pec.reimpressao_etiqueta_abate",
+        "UPDATE vegra_pcp.arquivos_grf_impressao SET estacao_trabalho = 'outra'",
+        "DELETE FROM vegra_pcp.arquivos_grf_impressao",
+        "SELECT senha FROM vegra_mat.integracao_api",
+        "SELECT * FROM vegra_mat.integracao_api",
+        "UPDATE vegra_mat.integracao_api SET url = 'http://outro'",
+        "INSERT INTO vegra_mat.integracao_api (nome) VALUES ('OUTRO')",
+    };
+    for (const char* comando : proibidos)
+        EXPECT_THROW(db->exec(QString::fromLatin1(comando)), db::DatabaseError) << comando;
+    EXPECT_EQ(scalar("SELECT nome FROM vegra_mat.integracao_api WHERE id_integracao_api = 31").toString(),
+              QStringLiteral("ECOTRACE"));
+    EXPECT_EQ(scalar("SELECT concat_ws('|', usuario, senha, url) FROM vegra_mat.credencial_api('ECOTRACE', 0)")
+                  .toString(),
+              QStringLiteral("ana|segredo-31|http://127.0.0.1:1"));
+    EXPECT_EQ(scalar("SELECT senha FROM vegra_mat.credencial_api('', 31)").toString(), QStringLiteral("segredo-31"));
+    sql("RESET ROLE");
+    EXPECT_EQ(scalar("SELECT count(*) FROM vegra_mat.integracao_log").toInt(), 1);
+}
+
 TEST_F(PackagesTest, SoNumeroAndNationalSettings)
 {
     EXPECT_EQ(scalar("SELECT vegra.so_numero('12.345.678/0001-90')").toString(), QStringLiteral("12345678000190"));
