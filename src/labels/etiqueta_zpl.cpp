@@ -47,15 +47,65 @@ QString nomePlaceholder(const QString& coluna)
     return coluna == coluna.toLower() ? coluna.toUpper() : coluna;
 }
 
+namespace {
+
+// A value holding the printer's command characters (^ and ~) would be a command: it goes into its
+// field hex-escaped, under the field's ^FH (added before its ^FD when the layout has none). Any
+// other value goes in as it is.
+void insereValor(QString& modelo, qsizetype posicao, qsizetype tamanho, const QString& valor)
+{
+    if (!valor.contains(QLatin1Char('^')) && !valor.contains(QLatin1Char('~'))) {
+        modelo.replace(posicao, tamanho, valor);
+        return;
+    }
+    const qsizetype fd = modelo.lastIndexOf(QLatin1String("^FD"), posicao, Qt::CaseInsensitive);
+    const qsizetype fs = modelo.lastIndexOf(QLatin1String("^FS"), posicao, Qt::CaseInsensitive);
+    if (fd < 0 || fd < fs) {
+        // Not inside a field's data: the command characters are left out.
+        QString limpo = valor;
+        limpo.remove(QLatin1Char('^')).remove(QLatin1Char('~'));
+        modelo.replace(posicao, tamanho, limpo);
+        return;
+    }
+    QChar indicador = QLatin1Char('_');
+    const qsizetype fh = modelo.lastIndexOf(QLatin1String("^FH"), fd, Qt::CaseInsensitive);
+    const bool temFh = fh >= 0 && fh > fs;
+    if (temFh && fh + 3 < fd)
+        indicador = modelo.at(fh + 3);
+    QString escapado;
+    for (const QChar c : valor) {
+        if (c == QLatin1Char('^') || c == QLatin1Char('~') || c == indicador)
+            escapado += indicador + QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            escapado += c;
+    }
+    modelo.replace(posicao, tamanho, escapado);
+    if (!temFh)
+        modelo.insert(fd, QLatin1String("^FH"));
+}
+
+void preenche(QString& modelo, const QString& marcador, const QString& valor)
+{
+    qsizetype de = 0;
+    while ((de = modelo.indexOf(marcador, de, Qt::CaseInsensitive)) >= 0) {
+        const qsizetype antes = modelo.size();
+        insereValor(modelo, de, marcador.size(), valor);
+        // Past the value (and a ^FH added before it): a value is never read as a placeholder.
+        de += marcador.size() + (modelo.size() - antes);
+    }
+}
+
+} // namespace
+
 QString preencheModeloZpl(QString modelo, const QStringList& nomes, const QStringList& valores)
 {
     for (qsizetype i = 0; i < nomes.size(); ++i) {
         const QString simples = QStringLiteral("<<") + nomes[i] + QStringLiteral(">>");
         if (modelo.contains(simples, Qt::CaseSensitive))
-            modelo.replace(simples, valores[i], Qt::CaseInsensitive);
+            preenche(modelo, simples, valores[i]);
         const QString unicode = QStringLiteral("<<UNICODE ") + nomes[i] + QStringLiteral(">>");
         if (modelo.contains(unicode, Qt::CaseSensitive))
-            modelo.replace(unicode, HexParaTexto(valores[i]), Qt::CaseInsensitive);
+            preenche(modelo, unicode, HexParaTexto(valores[i]));
     }
     return modelo;
 }
@@ -130,8 +180,8 @@ QStringList MontaEtiquetasZPL(TParametrosEtiquetaList* parametros, const QString
         for (int c = 0; c < int(nomes.size()); ++c) {
             const QString v = dados.field(c).asString();
             if (v.contains(QLatin1Char('^')) || v.contains(QLatin1Char('~')))
-                qCWarning(lcPrint) << "layout" << id << "column" << nomes[c] << "holds ZPL command characters:" << v
-                                   << "- printed as it is";
+                qCInfo(lcPrint) << "layout" << id << "column" << nomes[c]
+                                << "holds ZPL command characters: printed hex-escaped";
             valores << v;
         }
         etiquetas << preencheModeloZpl(modelo, nomes, valores);

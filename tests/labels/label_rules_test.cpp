@@ -37,6 +37,39 @@ TEST(PreencheModeloZpl, UnicodePlaceholderDecodesUtf16LeHex)
               QStringLiteral("^FDABC^FS"));
 }
 
+// A farm's or producer's name holding ^ or ~ reaches the printer as text: hex-escaped under the
+// field's ^FH, never as a command. Other values are untouched.
+TEST(PreencheModeloZpl, CommandCharactersInValuesArePrintedAsText)
+{
+    const QStringList nomes{QStringLiteral("NOME"), QStringLiteral("LOTE")};
+    struct Caso
+    {
+        const char* modelo;
+        const char* nome;
+        const char* esperado;
+    } casos[] = {
+        {"^FO10,10^FD<<NOME>>^FS", "FAZ^XZ~JA_1", "^FO10,10^FH^FDFAZ_5EXZ_7EJA_5F1^FS"},
+        {"^FO10,10^FH^FD<<NOME>>^FS", "A^B", "^FO10,10^FH^FDA_5EB^FS"},
+        {"^FO10,10^FH\\^FD<<NOME>>^FS", "A^B_C", "^FO10,10^FH\\^FDA\\5EB_C^FS"},
+        {"^FD<<NOME>>^FS^FD<<NOME>>^FS", "~", "^FH^FD_7E^FS^FH^FD_7E^FS"},
+        {"^FDLote <<LOTE>> <<NOME>>^FS", "X^Y", "^FH^FDLote L7 X_5EY^FS"},
+        // Outside a field's data the command characters are left out.
+        {"^XA<<NOME>>^XZ", "^PW9", "^XAPW9^XZ"},
+        {"^FD<<NOME>>^FS", "FAZENDA_BOA", "^FDFAZENDA_BOA^FS"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(preencheModeloZpl(QString::fromUtf8(c.modelo), nomes,
+                                    {QString::fromUtf8(c.nome), QStringLiteral("L7")})
+                      .toStdString(),
+                  std::string(c.esperado))
+            << c.modelo;
+    // The decoded form of a UNICODE placeholder too (5E00 is "^").
+    EXPECT_EQ(preencheModeloZpl(QStringLiteral("^FD<<UNICODE NOME>>^FS"), {QStringLiteral("NOME")},
+                                {QStringLiteral("41005E00")})
+                  .toStdString(),
+              std::string("^FH^FDA_5E^FS"));
+}
+
 TEST(NomePlaceholder, LowerCaseNamesAreTheLayoutsUpperCaseOnes)
 {
     EXPECT_EQ(nomePlaceholder(QStringLiteral("peso")), QStringLiteral("PESO"));
