@@ -18,9 +18,18 @@ namespace station {
 
 QString pastaSpool()
 {
+    // The user's runtime folder; without one, the user's cache folder under $HOME, where no other user
+    // can take the name first; the shared temporary folder only as the last resort.
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty() || !QFileInfo(base).isDir())
+    if (base.isEmpty() || !QFileInfo(base).isDir()) {
+        const QString home = qEnvironmentVariable("HOME");
         base = QDir::tempPath();
+        if (!home.isEmpty() && QFileInfo(home).isDir()) {
+            const QString cache = home + QStringLiteral("/.cache");
+            if (::mkdir(QFile::encodeName(cache).constData(), 0700) == 0 || errno == EEXIST)
+                base = cache;
+        }
+    }
     const QString pasta = base + QStringLiteral("/VEGRA-%1").arg(geteuid());
     const QByteArray path = QFile::encodeName(pasta);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)

@@ -7,6 +7,9 @@
 #include "labels/spool.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -135,6 +138,24 @@ TEST(ParaCp1252, TextLabelsInThePrintersCodePage)
 {
     EXPECT_EQ(station::paraCp1252(QStringLiteral("Ação €5 ✓")), QByteArray("A\xE7\xE3o \x80"
                                                                            "5 ?"));
+}
+
+// Without a runtime folder the spool goes under the user's own cache folder, not the shared
+// temporary one where another user could take the name first.
+TEST(PastaSpool, WithoutARuntimeFolderItIsUnderTheUsersHome)
+{
+    QTemporaryDir casa;
+    ASSERT_TRUE(casa.isValid());
+    const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("HOME", casa.path().toUtf8());
+    const QString pasta = station::pastaSpool();
+    qputenv("HOME", home);
+    if (!xdg.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", xdg);
+    EXPECT_EQ(pasta, casa.filePath(QStringLiteral(".cache/VEGRA-%1").arg(geteuid())));
+    EXPECT_EQ(QFileInfo(pasta).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
 }
 
 TEST(NomeArquivoSeguro, BoxNumbersCannotLeaveTheSpoolFolder)
