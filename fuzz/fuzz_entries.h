@@ -24,6 +24,16 @@ std::string scaleModels(const uint8_t* data, size_t size);
 // the same dots and warnings when drawn again.
 std::string zplPreview(const uint8_t* data, size_t size);
 
+// A port name from the settings or the database: an empty name alone is no port, and the same
+// name always resolves alike.
+std::string portNames(const uint8_t* data, size_t size);
+// A PORT.INI as found in the station's folder: the printer port read has no outer blanks and no
+// line end, and written back into the file it reads back the same.
+std::string portaIni(const uint8_t* data, size_t size);
+// An answer of an outside service (transport flag and status from the first bytes, then the body):
+// success only on a 2xx answer the service itself called a success; every failure has its text.
+std::string respostaHttp(const uint8_t* data, size_t size);
+
 struct Target
 {
     const char* name; // folder of its seed corpus
@@ -33,6 +43,8 @@ inline constexpr Target targets[] = {
     {"processar_string", processarString}, {"gera_string_leitura", geraStringLeitura},
     {"packet_splitter", packetSplitter},   {"scale_models", scaleModels},
     {"stream_readings", streamReadings},   {"zpl_preview", zplPreview},
+    {"port_names", portNames},             {"porta_ini", portaIni},
+    {"resposta_http", respostaHttp},
 };
 
 } // namespace fuzzing

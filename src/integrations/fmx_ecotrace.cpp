@@ -152,6 +152,9 @@ JulgamentoResposta julgaResposta(const RespostaHttp& resposta)
         j.textoFalha = primeiroMembro(resposta.corpo, {"msg", "error"});
         if (j.textoFalha.isEmpty())
             j.textoFalha = QString::fromUtf8(resposta.corpo).trimmed();
+        // An empty answer still fails with a text the log and the operator can read.
+        if (j.textoFalha.isEmpty())
+            j.textoFalha = QStringLiteral("HTTP %1: resposta sem \"success\"").arg(resposta.status);
     }
     return j;
 }
