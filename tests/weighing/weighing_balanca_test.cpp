@@ -3,6 +3,7 @@
 #include "data/query.h"
 #include "devices/decimal.h"
 #include "lots/tf_pesagemabate.h"
+#include "screens/base/dialogs.h"
 #include "support/run_until.h"
 #include "support/scale_sim_process.h"
 #include "support/weighing_fixture.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -123,6 +125,32 @@ TEST_F(WeighingScaleTest, PanelFollowsTheScaleFromTheShowStep)
     EXPECT_FALSE(tela.Ciclo->leu_peso1);
     EXPECT_TRUE(tela.DBEdit2->text().isEmpty());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A picture of the weighing screen during a weighing, at a line station's screen size, for a person
+// to look at (the README shows it). Written only when STATION_SCREENSHOTS names a folder.
+TEST_F(WeighingScaleTest, PictureOfTheWeighingScreenDuringAWeighing)
+{
+    const QString pasta = qEnvironmentVariable("STATION_SCREENSHOTS");
+    if (pasta.isEmpty())
+        GTEST_SKIP() << "set STATION_SCREENSHOTS to a folder to write the picture";
+    // Lot 103 has carcasses: its opening offers the report again; No.
+    dialogsScript->answer(dialogs::Button::No);
+    TF_PesagemAbateDetalhe& tela = abrePesagem(QStringLiteral("103"));
+    pesa(tela, 1, 128.5);
+    tela.RegistraPrimeiroPeso();
+    pesa(tela, 2, 131.0);
+    tela.RegistraSegundoPeso();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    tela.resize(1366, 768);
+    Panel o;
+    watchPanel(tela, o);
+    tela.pausa_leitura = false;
+    ASSERT_TRUE(runUntil([&tela] { return tela.Label8->text() == QStringLiteral("0245.5"); }, 10000))
+        << o.liquidos.join(QLatin1Char(' ')).toStdString() << " " << tela.Label8->text().toStdString();
+    QDir().mkpath(pasta);
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("weighing-screen.png"));
+    ASSERT_TRUE(tela.grab().save(arquivo)) << arquivo.toStdString();
 }
 
 TEST_F(WeighingScaleTest, StableWeightAboveTheMinimumLandsInPeso)
