@@ -59,6 +59,18 @@ QString LanguageDispatcher::languageCode(int language)
     }
 }
 
+QLocale LanguageDispatcher::locale(int language)
+{
+    switch (language) {
+    case 2:
+        return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 3:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    default:
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    }
+}
+
 void LanguageDispatcher::removeTranslators()
 {
     for (auto& t : translators_)
@@ -79,6 +91,7 @@ void LanguageDispatcher::setActiveLanguage(int language)
     }
     removeTranslators();
     active_ = language;
+    current_ = language;
     {
         const QString suffix = QLatin1Char('_') + languageCode(language) + QStringLiteral(".qm");
         QStringList files;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,10 @@ public:
 
     // Qt's code for a language index ("pt", "es", "en").
     static QString languageCode(int language);
+    // The locale of a language (its month and day names in calendars): pt_BR, es_ES or en_US.
+    static QLocale locale(int language);
+    // The locale of the language the station shows now (the last one made active).
+    static QLocale currentLocale() { return locale(current_); }
 
 signals:
     void activeLanguageChanged(int language);
@@ -38,6 +43,7 @@ private:
     void instala(const QString& file);
 
     int active_ = 1;
+    static inline int current_ = 1;
     std::vector<std::unique_ptr<QTranslator>> translators_;
 };
 

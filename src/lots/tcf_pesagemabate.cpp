@@ -2,6 +2,7 @@
 
 #include "data/data_base.h"
 #include "data/errors.h"
+#include "data/language.h"
 #include "data/query.h"
 #include "data/query_model.h"
 #include "lots/lot_queries.h"
@@ -9,6 +10,8 @@
 #include "screens/base/toolbar.h"
 
 #include <QComboBox>
+#include "data/language.h"
+
 #include <QDateEdit>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -165,6 +168,8 @@ void TCF_PesagemAbate::retranslateUi()
     TF_Consult_Form5::retranslateUi();
     lblLinhaProducao->setText(tr("Linha Produção"));
     lblDataAbate->setText(tr("Data Abate"));
+    // The calendar's month and day names in the station's language (the date itself is numeric).
+    AdrockDateTimeEdit1->setLocale(station::LanguageDispatcher::currentLocale());
     SpeedButton1->setToolTip(tr("Encerra a pessagem"));
     btnSolicitaCodigos->setText(tr("Solicitar Códigos"));
     btnSolicitaCodigos->setToolTip(tr("Solicita ao ECOTRACE os códigos de barras que faltam ao lote encerrado"));

@@ -10,6 +10,7 @@
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QComboBox>
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -115,12 +116,16 @@ TEST_F(DemoListTest, FollowsTheLanguage)
     EXPECT_EQ(l.DS_PesagemCarcaca->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Heads"));
     EXPECT_EQ(currentLot(l), QStringLiteral("101"));
     EXPECT_EQ(l.DBGrid1->currentIndex().row(), 0);
+    EXPECT_EQ(l.AdrockDateTimeEdit1->calendarWidget()->locale().monthName(1), QStringLiteral("January"));
     dispatcher.setActiveLanguage(2);
     QCoreApplication::processEvents();
     EXPECT_EQ(l.lblLinhaProducao->text(), QStringLiteral("Línea de Producción"));
+    // The calendar's names follow the language too.
+    EXPECT_EQ(l.AdrockDateTimeEdit1->calendarWidget()->locale().monthName(1), QStringLiteral("enero"));
     dispatcher.setActiveLanguage(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(l.SpeedButton1->text(), QStringLiteral("Li&berar"));
+    EXPECT_EQ(l.AdrockDateTimeEdit1->calendarWidget()->locale().monthName(1), QStringLiteral("janeiro"));
 }
 
 TEST_F(DemoListTest, LineDateRowAndTitleChangesRunTheRules)
