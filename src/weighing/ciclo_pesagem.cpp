@@ -108,6 +108,12 @@ QString FormataTara(const Decimal& tara)
     return formata(tara, 1);
 }
 
+QString TaraDescontada(const Decimal& tara)
+{
+    const QString t = FormataTara(tara);
+    return decimos(tara) == 0 ? t : QLatin1Char('-') + t;
+}
+
 std::optional<Decimal> NormalizaPeso(const Decimal& peso)
 {
     // Exact, at four decimals: never through a formatted text, whose thousands separator would not
@@ -553,7 +559,7 @@ Decimal CicloPesagem::normaliza(const Decimal& liquido)
 
 void CicloPesagem::mostraPainel(const Decimal& bruto, const Decimal& liquido)
 {
-    mostraPainel(bruto, QLatin1Char('-') + FormataTara(valorTara), liquido);
+    mostraPainel(bruto, TaraDescontada(valorTara), liquido);
 }
 
 void CicloPesagem::mostraPainel(const Decimal& bruto, const QString& tara, const Decimal& liquido)

@@ -94,6 +94,9 @@ enum class EstadoPeso
 // Panel texts: weights "0000.0", the tare "0.0", with "." (rounded half away from zero).
 QString FormataPeso(const station::Decimal& peso);
 QString FormataTara(const station::Decimal& tara);
+// The tare as the weight panel shows it, taken off: "-" and the tare; a zero tare is "0.0", never a
+// negative zero.
+QString TaraDescontada(const station::Decimal& tara);
 // The text round trip a weight makes on its way into the record: rounded to four decimals. A
 // weight of 1000 kg or more does not survive it (nullopt).
 std::optional<station::Decimal> NormalizaPeso(const station::Decimal& peso);

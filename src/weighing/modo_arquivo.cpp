@@ -47,8 +47,8 @@ void ModoArquivoBalanca::desliga()
 {
     TF_PesagemAbateDetalhe& t = tela_;
     t.Timer2->stop();
-    emit t.Ciclo->painelAtualizado(t.Label8->text(), QStringLiteral("-") + FormataTara(t.valorTara),
-                                   QStringLiteral("-") + FormataTara(t.valorTara));
+    emit t.Ciclo->painelAtualizado(t.Label8->text(), TaraDescontada(t.valorTara),
+                                   TaraDescontada(t.valorTara));
     emit t.Ciclo->estadoAtualizado(EstadoPeso::Abaixo, false);
     t.DBLookupComboBox1->setFocus(Qt::OtherFocusReason);
     t.Ciclo->Nova_Pesagem = false;
@@ -116,7 +116,7 @@ void ModoArquivoBalanca::le()
         ligou_ = false;
 
     const station::Decimal liquido = subtract(bruto, t.valorTara).value_or(bruto);
-    emit c.painelAtualizado(FormataPeso(bruto), QStringLiteral("-") + FormataTara(t.valorTara),
+    emit c.painelAtualizado(FormataPeso(bruto), TaraDescontada(t.valorTara),
                             FormataPeso(bruto > station::Decimal() ? liquido
                                                                    : subtract(station::Decimal(), t.valorTara)
                                                                          .value_or(station::Decimal())));

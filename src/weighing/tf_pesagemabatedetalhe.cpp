@@ -387,7 +387,7 @@ void TF_PesagemAbateDetalhe::FormShow()
     // The weight panel before the first reading.
     totalizou_lote = true;
     Label8->setText(QStringLiteral("0.0"));
-    Label19->setText(QStringLiteral("-") + station::formatFixed(valorTara.toDouble(), 1));
+    Label19->setText(TaraDescontada(valorTara));
     Label22->setText(QStringLiteral("0.0"));
     // Red as the scale cycle paints the weight state, so that its colours replace this one.
     QPalette vermelho = Label22->palette();

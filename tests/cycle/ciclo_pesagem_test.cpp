@@ -20,6 +20,15 @@ TEST(PanelText, WeightsAndTare)
         EXPECT_EQ(FormataPeso(dec(c.value)), QLatin1String(c.peso)) << c.value;
         EXPECT_EQ(FormataTara(dec(c.value)), QLatin1String(c.tara)) << c.value;
     }
+    // The tare taken off, as the panel shows it: never a negative zero, also for a tare that rounds
+    // to zero.
+    struct Descontada
+    {
+        const char* tara;
+        const char* texto;
+    } descontadas[] = {{"0", "0.0"}, {"0.04", "0.0"}, {"12.5", "-12.5"}, {"0.05", "-0.1"}};
+    for (const Descontada& d : descontadas)
+        EXPECT_EQ(TaraDescontada(dec(d.tara)), QLatin1String(d.texto)) << d.tara;
     EXPECT_EQ(NormalizaPeso(dec("245.12345")), dec("245.1235"));
     EXPECT_EQ(NormalizaPeso(dec("999.99994")), dec("999.9999"));
     EXPECT_EQ(NormalizaPeso(dec("1000")), dec("1000"));

@@ -41,7 +41,7 @@ TEST_F(WeighingTest, ShowStepLoadsTheLotHeaderAndWeightPanel)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(tela.windowTitle(), QStringLiteral("Detalhes da Pesagem da Carcaça "));
     EXPECT_EQ(tela.Label8->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(tela.Label19->text(), QStringLiteral("-0.0"));
+    EXPECT_EQ(tela.Label19->text(), QStringLiteral("0.0")) << "a zero tare is no negative zero";
     EXPECT_TRUE(tela.totalizou_lote);
     EXPECT_TRUE(tela.pausa_leitura);
     EXPECT_TRUE(tela.ativarBalanca);
