@@ -2,7 +2,8 @@
 // characters, a text block of 100,000 words, 100,000 fields, a label of 32,000 x 32,000 dots; an
 // ordinary carcass label beside them for scale. Per input: the time to draw it, and how far the
 // process's peak resident memory rose while it was drawn (rss_growth_MB; the programs run one after
-// the other, so a later one shows only what it needed beyond the earlier ones' peak).
+// the other, so a later one shows only what it needed beyond the earlier ones' peak). Drawn without
+// a deadline: what is measured is how far the preview's bounds alone keep the work.
 #include "labels/zpl_preview.h"
 
 #include <QGuiApplication>
@@ -64,7 +65,7 @@ void draw(benchmark::State& state, const QByteArray& zpl)
     const double before = peakRssMb();
     qsizetype warnings = 0;
     for (auto _ : state) {
-        const station::ZplPreview p = station::previewZpl(zpl);
+        const station::ZplPreview p = station::previewZpl(zpl, 203, {100, 60}, QDeadlineTimer::Forever);
         warnings = p.warnings.size();
         benchmark::DoNotOptimize(p.image.constBits());
     }
