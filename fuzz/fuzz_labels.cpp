@@ -27,9 +27,10 @@ std::string zplPreview(const uint8_t* data, size_t size)
 {
     ensureApplication();
     const QByteArray zpl(reinterpret_cast<const char*>(data), qsizetype(size));
-    const station::ZplPreview first = station::previewZpl(zpl, 203, {50, 30});
+    // No deadline: the same input must give the same dots, however slow the run.
+    const station::ZplPreview first = station::previewZpl(zpl, 203, {50, 30}, QDeadlineTimer::Forever);
     const QImage& image = first.image;
-    if (image.isNull() || image.width() > 3000 || image.height() > 6000)
+    if (image.isNull() || image.width() > station::previewMaxWidth || image.height() > station::previewMaxHeight)
         return "no image, or one beyond the largest label";
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -37,7 +38,7 @@ std::string zplPreview(const uint8_t* data, size_t size)
             if (line[x] != qRgb(0, 0, 0) && line[x] != qRgb(255, 255, 255))
                 return "a dot neither black nor white";
     }
-    const station::ZplPreview second = station::previewZpl(zpl, 203, {50, 30});
+    const station::ZplPreview second = station::previewZpl(zpl, 203, {50, 30}, QDeadlineTimer::Forever);
     if (second.image != image || second.warnings != first.warnings)
         return "one input drawn twice differs";
     return {};

@@ -1682,6 +1682,10 @@
         <source>Visualizar Etiqueta</source>
         <translation>View Label</translation>
     </message>
+    <message>
+        <source>Desenhando a etiqueta...</source>
+        <translation>Drawing the label...</translation>
+    </message>
 </context>
 <context>
     <name>TFilter5</name>

@@ -1682,6 +1682,10 @@
         <source>Visualizar Etiqueta</source>
         <translation>Visualizar Etiqueta</translation>
     </message>
+    <message>
+        <source>Desenhando a etiqueta...</source>
+        <translation>Dibujando la etiqueta...</translation>
+    </message>
 </context>
 <context>
     <name>TFilter5</name>

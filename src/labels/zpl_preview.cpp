@@ -20,10 +20,10 @@ using namespace zpl;
 
 // Far beyond any label; keeps every sum of coordinates well inside int.
 constexpr int maxCoordinate = 32000;
-// About 15 x 30 inches at 8 dots/mm: the image of a runaway ^PW/^LL still fits in memory.
-constexpr int maxImageWidth = 3000;
-constexpr int maxImageHeight = 6000;
 constexpr int maxWarnings = 100;
+// The fields' boxes, cut to the image, may cover it this many times over; a real label covers it
+// about once. Painting is what costs on a large image (a reversed field reads and writes each dot).
+constexpr qint64 maxCovers = 32;
 
 char upper(char c)
 {
@@ -197,12 +197,15 @@ struct Shape
 class Renderer
 {
 public:
-    Renderer(int dpi, QSizeF labelMm) : m_dpi(dpi), m_labelMm(labelMm) {}
+    Renderer(int dpi, QSizeF labelMm, QDeadlineTimer deadline) : m_dpi(dpi), m_labelMm(labelMm), m_deadline(deadline)
+    {
+    }
 
     ZplPreview run(const QByteArray& zpl);
 
 private:
     void warn(const QString& text);
+    bool pastDeadline();
     void command(const QByteArray& name, QByteArrayView params, bool tilde);
     void startField(QByteArrayView params, bool typeset);
     void setFont(QByteArrayView params);
@@ -217,10 +220,13 @@ private:
     void drawGraphic(const Field& f);
     void add(const Field& f, const Shape& shape, char o, Ink ink);
 
-    QImage paint() const;
+    QImage paint();
 
     int m_dpi;
     QSizeF m_labelMm;
+    QDeadlineTimer m_deadline;
+    bool m_cutShort = false;
+    int m_fields = 0;
     QStringList m_warnings;
     QSet<QString> m_warned;
 
@@ -249,6 +255,15 @@ void Renderer::warn(const QString& text)
         return;
     m_warned.insert(text);
     m_warnings << (m_warned.size() > maxWarnings ? QStringLiteral("more warnings left out") : text);
+}
+
+bool Renderer::pastDeadline()
+{
+    if (!m_cutShort && m_deadline.hasExpired()) {
+        m_cutShort = true;
+        warn(QStringLiteral("preview cut short: it took too long; what follows is not shown"));
+    }
+    return m_cutShort;
 }
 
 QList<QByteArrayView> Renderer::split(QByteArrayView params) const
@@ -281,6 +296,8 @@ ZplPreview Renderer::run(const QByteArray& zpl)
             ++i;
             continue;
         }
+        if (pastDeadline())
+            break;
         const bool tilde = c == m_tilde;
         ++i;
         QByteArray name;
@@ -309,7 +326,9 @@ ZplPreview Renderer::run(const QByteArray& zpl)
     }
     if (stray > 0)
         warn(QStringLiteral("%1 bytes outside any command ignored").arg(stray));
-    if (!m_done) {
+    if (m_cutShort) {
+        // the end of the format was never read
+    } else if (!m_done) {
         if (m_field.started())
             warn(QStringLiteral("the last field has no ^FS"));
         flush();
@@ -319,7 +338,9 @@ ZplPreview Renderer::run(const QByteArray& zpl)
     }
     if (m_drewText && !fontProblem().isEmpty())
         warn(fontProblem());
-    return {paint(), m_warnings};
+    // Painting may add warnings of its own.
+    QImage image = paint();
+    return {std::move(image), m_warnings};
 }
 
 void Renderer::command(const QByteArray& name, QByteArrayView params, bool tilde)
@@ -328,7 +349,9 @@ void Renderer::command(const QByteArray& name, QByteArrayView params, bool tilde
         warn(QStringLiteral("commands before ^XA"));
         m_started = true;
     }
-    const QList<QByteArrayView> p = split(params);
+    // Field data is taken whole (commas and all): no need to split it.
+    const bool data = name == "FD" || name == "FV" || name == "FX";
+    const QList<QByteArrayView> p = data ? QList<QByteArrayView>() : split(params);
     const auto at = [&p](int k) { return k < p.size() ? p[k] : QByteArrayView(); };
 
     // Control characters: a format may switch them (the same command as ^ or ~).
@@ -378,6 +401,10 @@ void Renderer::command(const QByteArray& name, QByteArrayView params, bool tilde
         const QByteArrayView v = trimmed(params);
         m_field.hexIndicator = v.isEmpty() ? '_' : v.front();
     } else if (name == "FD" || name == "FV") {
+        if (params.size() > previewMaxFieldData) {
+            warn(QStringLiteral("field data longer than %1 bytes: the rest is not drawn").arg(previewMaxFieldData));
+            params = params.first(previewMaxFieldData);
+        }
         m_field.data = params.toByteArray();
         m_field.hasData = true;
     } else if (name == "FX") {
@@ -480,6 +507,13 @@ QString Renderer::fieldText(const Field& f) const
 void Renderer::flush()
 {
     const Field f = std::exchange(m_field, Field{});
+    if (!f.started() || pastDeadline())
+        return;
+    if (m_fields == previewMaxFields) {
+        warn(QStringLiteral("more than %1 fields: the rest are not drawn").arg(previewMaxFields));
+        return;
+    }
+    ++m_fields;
     switch (f.kind) {
     case FieldKind::Text:
         if (f.hasData)
@@ -522,8 +556,9 @@ struct Line
     bool endsParagraph = false;
 };
 
-// Greedy word wrap into the block's width; \& breaks a line, \\ is a backslash.
-std::vector<Line> wrap(const QString& text, const FontSpec& font, const Block& block)
+// Greedy word wrap into the block's width; \& breaks a line, \\ is a backslash. Stops at
+// previewMaxBlockLines lines, setting cut when there was more.
+std::vector<Line> wrap(const QString& text, const FontSpec& font, const Block& block, bool& cut)
 {
     std::vector<Line> lines;
     const qreal space = textWidth(QStringLiteral(" "), font);
@@ -531,6 +566,10 @@ std::vector<Line> wrap(const QString& text, const FontSpec& font, const Block& b
     unescaped.replace(QLatin1String("\\\\"), QStringLiteral("\x01"));
     const QStringList paragraphs = unescaped.split(QLatin1String("\\&"));
     for (const QString& paragraph : paragraphs) {
+        if (lines.size() >= size_t(previewMaxBlockLines)) {
+            cut = true;
+            return lines;
+        }
         Line line;
         qreal width = 0;
         for (QString word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -540,6 +579,10 @@ std::vector<Line> wrap(const QString& text, const FontSpec& font, const Block& b
             if (!line.words.isEmpty() && width + space + w > room) {
                 lines.push_back(std::exchange(line, Line{}));
                 width = 0;
+                if (lines.size() >= size_t(previewMaxBlockLines)) {
+                    cut = true;
+                    return lines;
+                }
             }
             width += (line.words.isEmpty() ? 0 : space) + w;
             line.words << word;
@@ -569,7 +612,10 @@ void Renderer::drawText(const Field& f)
 
     // A block: lines past its last one print over the last one, as on the printer.
     const Block& b = *f.block;
-    const std::vector<Line> lines = wrap(text, font, b);
+    bool cut = false;
+    const std::vector<Line> lines = wrap(text, font, b, cut);
+    if (cut)
+        warn(QStringLiteral("a text block of more than %1 lines: the rest is not drawn").arg(previewMaxBlockLines));
     const int pitch = font.height + b.spacing;
     const qreal space = textWidth(QStringLiteral(" "), font);
     for (size_t k = 0; k < lines.size(); ++k) {
@@ -799,14 +845,21 @@ void Renderer::drawGraphic(const Field& f)
     add(f, shape, 'N', colour == 'W' ? Ink::White : Ink::Black);
 }
 
-QImage Renderer::paint() const
+QImage Renderer::paint()
 {
-    const auto dots = [this](qreal mm, int set, int most) {
+    const auto dots = [this](qreal mm, int set) {
         const int fromMm = int(std::lround(std::clamp<qreal>(mm, 1, 2000) * std::clamp(m_dpi, 50, 1200) / 25.4));
-        return std::clamp(set > 0 ? set : fromMm, 1, most);
+        return std::max(set > 0 ? set : fromMm, 1);
     };
-    QImage image(dots(m_labelMm.width(), m_printWidth, maxImageWidth),
-                 dots(m_labelMm.height(), m_labelLength, maxImageHeight), QImage::Format_RGB32);
+    const QSize asked(dots(m_labelMm.width(), m_printWidth), dots(m_labelMm.height(), m_labelLength));
+    const QSize size = asked.boundedTo(QSize(previewMaxWidth, previewMaxHeight));
+    if (size != asked)
+        warn(QStringLiteral("a label of %1 x %2 dots: only its first %3 x %4 are shown")
+                 .arg(asked.width())
+                 .arg(asked.height())
+                 .arg(size.width())
+                 .arg(size.height()));
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     // Thermal dots are on or off: no smoothing anywhere, so the same label gives the same pixels.
@@ -814,7 +867,19 @@ QImage Renderer::paint() const
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setPen(Qt::NoPen);
+    const QRect whole = image.rect();
+    const qint64 most = maxCovers * whole.width() * whole.height();
+    qint64 covered = 0;
     for (const Mark& mark : m_marks) {
+        if (pastDeadline())
+            break;
+        const QRect box = mark.path.controlPointRect().toAlignedRect() & whole;
+        covered += qint64(box.width()) * box.height();
+        if (covered > most) {
+            warn(QStringLiteral("the fields cover the label more than %1 times over: the rest are not drawn")
+                     .arg(maxCovers));
+            break;
+        }
         if (mark.ink == Ink::Invert) {
             painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             painter.fillPath(mark.path, Qt::white);
@@ -828,9 +893,9 @@ QImage Renderer::paint() const
 
 } // namespace
 
-ZplPreview previewZpl(const QByteArray& zpl, int dpi, QSizeF labelMm)
+ZplPreview previewZpl(const QByteArray& zpl, int dpi, QSizeF labelMm, QDeadlineTimer deadline)
 {
-    return Renderer(dpi, labelMm).run(zpl);
+    return Renderer(dpi, labelMm, deadline).run(zpl);
 }
 
 } // namespace station

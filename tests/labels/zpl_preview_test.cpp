@@ -476,6 +476,110 @@ TEST(ZplPreview, MalformedInputGivesAnImageAndWarnings)
     EXPECT_EQ(repeated.warnings, QStringList{QStringLiteral("^ZZ not supported; skipped")});
 }
 
+QByteArray repeated(const QByteArray& piece, int times)
+{
+    QByteArray out;
+    out.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// Fields of one dot side by side along the top row, one a field.
+QByteArray dotFields(int count)
+{
+    QByteArray fields;
+    for (int i = 0; i < count; ++i)
+        fields += "^FO" + QByteArray::number(i) + ",0^GB1,1,1^FS";
+    return "^XA^PW1000^LL10" + fields + "^XZ";
+}
+
+// Inputs built to make the preview run away: each is drawn within its bounds, with a warning that
+// says what was left out, never a failure. Drawn without a deadline, so only the bounds are at work.
+TEST(ZplPreview, RunawayInputsAreBoundedWithAWarning)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray zpl;
+        const char* warning;
+        QSize size = {799, 480};
+        int dpi = 203;
+        QSizeF labelMm = {100, 60};
+    };
+    const Case cases[] = {
+        {"100,000-character field", "^XA^FO0,0^A0N,30,30^FD" + QByteArray(100'000, 'X') + "^FS^XZ",
+         "field data longer than 4096 bytes"},
+        {"100,000-word block", "^XA^FO0,0^A0N,20,20^FB700,50^FD" + repeated("word ", 100'000) + "^FS^XZ",
+         "field data longer than 4096 bytes"},
+        {"block of a line a word", "^XA^FO0,0^A0N,20,20^FB1,9999^FD" + repeated("a ", 1000) + "^FS^XZ",
+         "more than 500 lines"},
+        {"block of a line a paragraph", "^XA^FO0,0^A0N,20,20^FB700,9999^FD" + repeated("a\\&", 1000) + "^FS^XZ",
+         "more than 500 lines"},
+        {"100,000 fields", dotFields(100'000), "more than 500 fields", {1000, 10}},
+        {"huge ^PW and ^LL", "^XA^PW32000^LL32000^XZ", "a label of 32000 x 32000 dots", {3000, 6000}},
+        {"huge label at a huge resolution", "^XA^XZ", "only its first 3000 x 6000", {3000, 6000}, 100'000, {2000, 2000}},
+        {"reversed boxes over the whole label",
+         "^XA^PW300^LL600" + repeated("^FO0,0^FR^GB32000,32000,32000^FS", 100) + "^XZ", "more than 32 times over",
+         {300, 600}},
+    };
+    for (const Case& c : cases) {
+        const station::ZplPreview preview = previewZpl(c.zpl, c.dpi, c.labelMm, QDeadlineTimer::Forever);
+        EXPECT_EQ(preview.image.size(), c.size) << c.name;
+        EXPECT_TRUE(preview.warnings.join(u'\n').contains(QString::fromLatin1(c.warning)))
+            << c.name << ": " << preview.warnings.join(u'|').toStdString();
+        EXPECT_FALSE(preview.warnings.join(u'\n').contains(QLatin1String("cut short"))) << c.name;
+    }
+}
+
+// Each bound lets through what reaches it and leaves out only what is past it.
+TEST(ZplPreview, BoundsCutOnlyWhatIsPastThem)
+{
+    const auto field = [](int bytes) { return "^XA^FO0,0^A0N,20,20^FD" + QByteArray(bytes, 'X') + "^FS^XZ"; };
+    const auto block = [](int lines) { return "^XA^FO0,0^A0N,20,20^FB1,9999^FD" + repeated("a ", lines) + "^FS^XZ"; };
+    struct Case
+    {
+        const char* name;
+        QByteArray zpl;
+        const char* warning;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"field data at the bound", field(station::previewMaxFieldData), "field data longer", false},
+        {"field data past the bound", field(station::previewMaxFieldData + 1), "field data longer", true},
+        {"fields at the bound", dotFields(station::previewMaxFields), "fields: the rest", false},
+        {"fields past the bound", dotFields(station::previewMaxFields + 1), "fields: the rest", true},
+        {"block lines at the bound", block(station::previewMaxBlockLines), "lines: the rest", false},
+        {"block lines past the bound", block(station::previewMaxBlockLines + 1), "lines: the rest", true},
+        {"label at the bound", "^XA^PW3000^LL6000^XZ", "a label of", false},
+        {"label past the bound", "^XA^PW3001^LL6000^XZ", "a label of", true},
+    };
+    for (const Case& c : cases) {
+        const station::ZplPreview preview = previewZpl(c.zpl, 203, {100, 60}, QDeadlineTimer::Forever);
+        EXPECT_EQ(preview.warnings.join(u'\n').contains(QString::fromLatin1(c.warning)), c.warned)
+            << c.name << ": " << preview.warnings.join(u'|').toStdString();
+    }
+    // The first fields are the ones drawn.
+    EXPECT_EQ(darkBounds(renderZpl(dotFields(1000))), QRect(0, 0, station::previewMaxFields, 1));
+    // A cut field still shows its beginning.
+    EXPECT_FALSE(darkBounds(renderZpl(field(100'000))).isEmpty());
+}
+
+// Past the deadline nothing more is read or drawn: the label's image, blank, and one warning.
+TEST(ZplPreview, PastTheDeadlineThePreviewIsCutShort)
+{
+    const QByteArray zpl = "^XA^PW200^LL120^FO0,0^GB50,50,50^FS^XZ";
+    const station::ZplPreview late = previewZpl(zpl, 203, {100, 60}, QDeadlineTimer(0));
+    EXPECT_EQ(late.image.size(), QSize(799, 480));
+    EXPECT_TRUE(darkBounds(late.image).isEmpty());
+    ASSERT_EQ(late.warnings.size(), 1) << late.warnings.join(u'|').toStdString();
+    EXPECT_TRUE(late.warnings[0].contains(QLatin1String("cut short"))) << late.warnings[0].toStdString();
+
+    const station::ZplPreview inTime = previewZpl(zpl, 203, {100, 60}, QDeadlineTimer::Forever);
+    EXPECT_TRUE(inTime.warnings.isEmpty()) << inTime.warnings.join(u'|').toStdString();
+    EXPECT_EQ(darkBounds(inTime.image), QRect(0, 0, 50, 50));
+}
+
 TEST(ZplPreview, SizeComesFromTheLabelOrTheFormat)
 {
     EXPECT_EQ(renderZpl("^XA^XZ").size(), QSize(799, 480));                // 100 x 60 mm at 8 dots/mm

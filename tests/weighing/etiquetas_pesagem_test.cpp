@@ -6,6 +6,7 @@
 #include "labels/printer_port.h"
 #include "labels/tf_visualizaetiqueta.h"
 #include "lots/tf_pesagemabate.h"
+#include "support/run_until.h"
 #include "support/weighing_fixture.h"
 #include "weighing/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
@@ -160,6 +161,8 @@ TEST_F(EtiquetasPesagemTest, TheLastCarcasssLabelIsDrawnOnScreenAsThePrinterWoul
     QStringList avisos;
     dialogsScript->answerScreen([&](QDialog& d) {
         auto& tela = dynamic_cast<TF_VisualizaEtiqueta&>(d);
+        // The drawing arrives from a worker while the dialog is up.
+        EXPECT_TRUE(runUntil([&] { return !tela.desenhando(); }, 10000));
         imagens = tela.imagens();
         avisos = tela.avisos();
         return int(QDialog::Rejected);
