@@ -31,19 +31,28 @@ void registraLadosSemCodigo(db::Database& base, long long idLote, db::Query& ped
         return;
     // The walk stops on the first side it could not get: that row and the ones after it have none.
     const int primeiraSem = obteve ? pedidos.recordCount() : qBound(0, pedidos.recNo(), pedidos.recordCount());
+    const int colRegistro = pedidos.fieldIndex(QStringLiteral("id_registro_abate"));
+    const int colLado = pedidos.fieldIndex(QStringLiteral("nr_lado"));
+    QStringList registrosCom, ladosCom, registrosSem, ladosSem;
     for (int i = 0; i < pedidos.recordCount(); ++i) {
-        const QVariant registro = pedidos.valueAt(i, pedidos.fieldIndex(QStringLiteral("id_registro_abate")));
-        const QVariant lado = pedidos.valueAt(i, pedidos.fieldIndex(QStringLiteral("nr_lado")));
-        if (i < primeiraSem)
-            base.exec(QStringLiteral("DELETE FROM vegra_pec.lado_sem_codigo_barras "
-                                     "WHERE id_registro_abate = $1 AND nr_lado = $2"),
-                      {registro, lado});
-        else
-            base.exec(QStringLiteral("INSERT INTO vegra_pec.lado_sem_codigo_barras (id_registro_abate, nr_lado, "
-                                     "id_lote_abate) VALUES ($1, $2, $3) ON CONFLICT (id_registro_abate, nr_lado) "
-                                     "DO UPDATE SET data_hora = localtimestamp"),
-                      {registro, lado, idLote});
+        const QString registro = QString::number(pedidos.valueAt(i, colRegistro).toLongLong());
+        const QString lado = QString::number(pedidos.valueAt(i, colLado).toInt());
+        (i < primeiraSem ? registrosCom : registrosSem) << registro;
+        (i < primeiraSem ? ladosCom : ladosSem) << lado;
     }
+    // Two statements whatever the lot's size: the sides obtained are forgotten, the others kept.
+    const auto lista = [](const QStringList& l) { return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}'); };
+    if (!registrosCom.isEmpty())
+        base.exec(QStringLiteral("DELETE FROM vegra_pec.lado_sem_codigo_barras S "
+                                 "USING unnest($1::integer[], $2::smallint[]) AS O (id_registro_abate, nr_lado) "
+                                 "WHERE S.id_registro_abate = O.id_registro_abate AND S.nr_lado = O.nr_lado"),
+                  {lista(registrosCom), lista(ladosCom)});
+    if (!registrosSem.isEmpty())
+        base.exec(QStringLiteral("INSERT INTO vegra_pec.lado_sem_codigo_barras (id_registro_abate, nr_lado, "
+                                 "id_lote_abate) SELECT id_registro_abate, nr_lado, $3 "
+                                 "FROM unnest($1::integer[], $2::smallint[]) AS F (id_registro_abate, nr_lado) "
+                                 "ON CONFLICT (id_registro_abate, nr_lado) DO UPDATE SET data_hora = localtimestamp"),
+                  {lista(registrosSem), lista(ladosSem), idLote});
 }
 
 QList<LadoSemCodigo> ladosSemCodigo(db::Database& base, long long idLote)
