@@ -615,6 +615,10 @@
         <source> Mensagem: </source>
         <translation> Message: </translation>
     </message>
+    <message>
+        <source>Falha de comunicação com o serviço, sem descrição</source>
+        <translation>Communication with the service failed, without a description</translation>
+    </message>
 </context>
 <context>
     <name>TFMXRecursosAPI</name>

@@ -615,6 +615,10 @@
         <source> Mensagem: </source>
         <translation> Mensaje: </translation>
     </message>
+    <message>
+        <source>Falha de comunicação com o serviço, sem descrição</source>
+        <translation>Falla de comunicación con el servicio, sin descripción</translation>
+    </message>
 </context>
 <context>
     <name>TFMXRecursosAPI</name>

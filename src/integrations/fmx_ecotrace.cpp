@@ -126,6 +126,8 @@ namespace integracoes {
 
 QString textoFalhaTransporte(const QString& erro)
 {
+    if (erro.trimmed().isEmpty())
+        return TFMXEcoTrace::tr("Falha de comunicação com o serviço, sem descrição");
     return erro.toUpper().contains(QLatin1String("SOCKET ERROR"))
                ? TFMXEcoTrace::tr("Socket Error - Servidor não Localizado")
                : erro;

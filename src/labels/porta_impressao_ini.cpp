@@ -2,11 +2,14 @@
 
 #include "data/errors.h"
 #include "devices/portas.h"
+#include "labels/log.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace station {
 
@@ -44,6 +47,11 @@ std::optional<QString> portaDoTexto(const QByteArray& texto)
     const QString porta = QString::fromUtf8(linha.mid(kSecao.size())).trimmed();
     if (porta.isEmpty())
         return std::nullopt;
+    // A control character (a lone CR, a NUL, ESC) is no part of any port's name.
+    if (std::any_of(porta.cbegin(), porta.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; })) {
+        qCWarning(lcPrint).noquote() << "PORT.INI names a port with control characters; ignored";
+        return std::nullopt;
+    }
     return porta;
 }
 
@@ -58,7 +66,8 @@ std::optional<QString> lePortaImpressao(const QString& arquivo)
 void gravaPortaImpressao(const QString& porta, const QString& arquivo)
 {
     const QString nome = porta.trimmed();
-    if (nome.isEmpty() || nome.contains(QLatin1Char('\n')) || nome.contains(QLatin1Char('\r')))
+    if (nome.isEmpty() ||
+        std::any_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
         throw db::Error(QCoreApplication::translate("TF_PortaImpressao", "Porta inválida! (%1)").arg(porta));
     QByteArray resto;
     QFile atual(arquivo);

@@ -97,7 +97,10 @@ void TF_PesagemAbateDetalhe::criaListasClassificacao()
         {lkEspecie, lkEspecieB}, {lkTipificacao, lkTipificacaoB}, {lkRaca, lkRacaB},
         {lkIdade, lkIdadeB},     {lkMercado, lkMercadoB},         {lkOcorrencia, lkOcorrenciaB},
     };
-    for (const auto& [a, b] : espelhos) {
+    for (const auto& par : espelhos) {
+        // Plain pointers: older compilers cannot capture a structured binding.
+        station::LookupCombo* a = par.first;
+        station::LookupCombo* b = par.second;
         connect(a, &station::LookupCombo::selecionado, b, [a, b] { b->setChave(a->chave()); });
         connect(b, &station::LookupCombo::selecionado, a, [a, b] { a->setChave(b->chave()); });
     }
