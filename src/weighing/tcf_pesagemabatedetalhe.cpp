@@ -432,6 +432,10 @@ void TCF_PesagemAbateDetalhe::buildSummaries()
     DBGrid4->setModel(new db::QueryModel(Q_Media, DBGrid4));
     grdResumoSexo->setModel(new db::QueryModel(Q_MediaSexo, grdResumoSexo));
     grdNomenclatura->setModel(new db::QueryModel(Q_Nomenclatura, grdNomenclatura));
+    // A count or a weight is never cut: each summary's columns take the width of their titles and
+    // values whenever the query is read again, and the grid scrolls when they do not fit.
+    for (QTableView* view : {DBGrid2, DBGrid3, DBGrid4, grdResumoSexo, grdNomenclatura})
+        connect(view->model(), &QAbstractItemModel::modelReset, view, [view] { view->resizeColumnsToContents(); });
     mainLayout()->addWidget(Panel2);
 }
 

@@ -1,9 +1,11 @@
 #include "data/globals.h"
+#include "data/guard.h"
 #include "data/number_format.h"
 #include "data/query.h"
 #include "data/query_model.h"
 #include "devices/portas.h"
 #include "lots/tf_pesagemabate.h"
+#include "screens/base/dialogs.h"
 #include "screens/base/num_edit.h"
 #include "support/run_until.h"
 #include "support/pseudo_terminal.h"
@@ -136,6 +138,39 @@ TEST_F(WeighingTest, ModoClassificacaoFinalSwitchesNextSequenceAndTraceabilityPa
         EXPECT_EQ(tela.pnlControleRastreabilidade->isHidden(), modo == 0) << "modo " << modo;
         list.reset();
     }
+}
+
+// Summaries with four-digit totals at a line station's screen size: in the class, grading and
+// mean summaries every count and weight is whole in view, its column as wide as its text.
+TEST_F(WeighingTest, NoNumberInTheSummariesIsCut)
+{
+    // Lot 103's carcasses weigh 4-digit totals together.
+    TF_PesagemAbateDetalhe& t = showScreen(QStringLiteral("103"));
+    t.resize(1366, 768);
+    t.CheckBox2->setChecked(false);
+    dialogsScript->answer(dialogs::Button::No);
+    station::guard([&] { t.SpeedButton1Click(); });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    QCoreApplication::processEvents();
+    int numeros = 0;
+    for (QTableView* grade : {t.DBGrid2, t.DBGrid3, t.DBGrid4}) {
+        QAbstractItemModel* m = grade->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c) {
+                const QString texto = m->index(r, c).data().toString();
+                bool numero = false;
+                texto.toDouble(&numero);
+                if (!numero)
+                    continue;
+                ++numeros;
+                EXPECT_GE(grade->columnWidth(c), grade->fontMetrics().horizontalAdvance(texto))
+                    << grade->objectName().toStdString() << " " << texto.toStdString();
+                const QRect celula = grade->visualRect(m->index(r, c));
+                EXPECT_LE(celula.right(), grade->viewport()->width())
+                    << grade->objectName().toStdString() << " " << texto.toStdString() << " cut at the edge";
+            }
+    }
+    EXPECT_GT(numeros, 0);
 }
 
 TEST_F(WeighingTest, LastVisibleSummaryPanelFillsTheWidth)
