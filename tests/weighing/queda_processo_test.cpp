@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/guard.h"
 #include "data/query.h"
+#include "labels/gera_etiqueta_testeira.h"
 #include "lots/tf_pesagemabate.h"
 #include "support/decimal_text.h"
 #include "support/scripted_dialogs.h"
@@ -97,6 +98,9 @@ TEST_P(QuedaNoPassoTest, TheStepIsAllOrNothingAndTheStationResumes)
         EXPECT_EQ(armazenado(lote), "1:121.5/2:118.0 3:121.5/4:118.0");
     else
         EXPECT_EQ(armazenado(lote), "1:121.5/2:118.0");
+    // The carcass labels print in the background on a connection of their own, reading under a
+    // transaction of their own: they are let finish before no session may hold a lock.
+    TGeraEtiquetaTesteira::aguardaTodas();
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
                                     "WHERE a.datname = current_database() AND l.granted AND a.pid <> pg_backend_pid()"))
                   .toInt(),
