@@ -102,7 +102,21 @@ void WeighingTest::imprimeFitaEmArquivo()
 
 QByteArray WeighingTest::fita() const
 {
-    QFile f(path(QStringLiteral("romaneio.txt")));
+    return impresso("romaneio.txt");
+}
+
+void WeighingTest::imprimeFitasLayoutF()
+{
+    imprimeFitaEmArquivo();
+    sql(QStringLiteral("UPDATE vegra.config_vegra SET layout_pesagem_carcaca = 'LAYOUT_F'"));
+    writePortMap({QStringLiteral("ROMANEIO=") + path(QStringLiteral("romaneio.txt")),
+                  QStringLiteral("LPT1=") + path(QStringLiteral("lpt1.txt")),
+                  QStringLiteral("LPT2=") + path(QStringLiteral("lpt2.txt"))});
+}
+
+QByteArray WeighingTest::impresso(const char* arquivo) const
+{
+    QFile f(path(QString::fromLatin1(arquivo)));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -37,6 +37,10 @@ protected:
     // An operator who prints weighings, the lot's tape going to a file; and what it holds.
     void imprimeFitaEmArquivo();
     QByteArray fita() const;
+    // The same on layout F, its tapes LPT1 and LPT2 going to files too; what a port's file holds
+    // ("romaneio.txt", "lpt1.txt", "lpt2.txt").
+    void imprimeFitasLayoutF();
+    QByteArray impresso(const char* arquivo) const;
     void writePortMap(const QStringList& lines) const;
     QString path(const QString& name) const;
     // The file the demo plant's carcass labels go to (its port ETIQUETA_ABATE), and what it holds.

@@ -210,30 +210,20 @@ TEST_F(GraxariaTest, AnOperatorWhoPrintsGetsBothHalvesOnTheTapeAndStaysOnTheRend
 TEST_F(GraxariaTest, OnLayoutFTheRenderingCarcassGetsDefaultLinesOnTheRomaneioPort)
 {
     usaRastreabilidade(true);
-    sql(QStringLiteral("UPDATE vegra.config_vegra SET layout_pesagem_carcaca = 'LAYOUT_F'"));
-    sql(QStringLiteral("UPDATE vegra_rh.funcionario SET imprimir_pesagem_carcaca = 1"));
-    sql(QStringLiteral("UPDATE vegra_pec.parametros SET porta_impressao_romaneio_abate = 'ROMANEIO', "
-                       "imprime_romaneio_final = 0"));
-    ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("ROMANEIO=") + path(QStringLiteral("romaneio.txt")),
-                                          QStringLiteral("LPT1=") + path(QStringLiteral("lpt1.txt")),
-                                          QStringLiteral("LPT2=") + path(QStringLiteral("lpt2.txt"))}));
-    auto le = [this](const char* nome) {
-        QFile f(path(QString::fromLatin1(nome)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+    ASSERT_NO_FATAL_FAILURE(imprimeFitasLayoutF());
     registro(4, QStringLiteral("4321ZZZZ"), 1);
     TF_PesagemAbateDetalhe& t = abre(QStringLiteral("104"));
     escolheDestino(t, QStringLiteral("Graxaria"));
-    const QByteArray fita1 = le("lpt1.txt");
+    const QByteArray fita1 = impresso("lpt1.txt");
     EXPECT_TRUE(fita1.contains("Data do Abate")) << "the opening's header is on the first tape";
 
     rendePorCracha(t, QStringLiteral("4321ZZZZ"));
     ASSERT_TRUE(errors.isEmpty()) << falhas() << mensagens().toStdString();
-    const QString linhas = QString::fromLatin1(le("romaneio.txt"));
+    const QString linhas = QString::fromLatin1(impresso("romaneio.txt"));
     static const QRegularExpression padrao(
         QStringLiteral("^0001  [ 0-9.]{6} {8}0002  [ 0-9.]{6} =[ 0-9.]{7}  .{10}  .{10}  .{15}  .{5}\r\n$"));
     EXPECT_TRUE(padrao.match(linhas).hasMatch()) << linhas.toStdString();
-    EXPECT_EQ(le("lpt1.txt"), fita1);
+    EXPECT_EQ(impresso("lpt1.txt"), fita1);
 }
 
 struct Busca

@@ -136,26 +136,19 @@ TEST_F(RomaneioPesagemTest, ImprimirRomaneioAsksHowManyOfTheLastCarcassesAndPrin
 // the second tape, while the screen is still on that lot.
 TEST_F(RomaneioPesagemTest, OnLayoutFLeavingALotPrintsItsWholeReportOnTheSecondTape)
 {
-    sql(QStringLiteral("UPDATE vegra.config_vegra SET layout_pesagem_carcaca = 'LAYOUT_F'"));
-    ASSERT_NO_FATAL_FAILURE(writePortMap({QStringLiteral("ROMANEIO=") + path(QStringLiteral("romaneio.txt")),
-                                          QStringLiteral("LPT1=") + path(QStringLiteral("lpt1.txt")),
-                                          QStringLiteral("LPT2=") + path(QStringLiteral("lpt2.txt"))}));
-    auto le = [this](const char* nome) {
-        QFile f(path(QString::fromLatin1(nome)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+    ASSERT_NO_FATAL_FAILURE(imprimeFitasLayoutF());
     TF_PesagemAbateDetalhe& t = showScreen(QStringLiteral("103"));
     t.CheckBox2->setChecked(false);
     station::guard([&] { t.SpeedButton1Click(); });
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    const QByteArray fita1 = le("lpt1.txt");
+    const QByteArray fita1 = impresso("lpt1.txt");
     t.SpeedButton8Click();
     t.relatorioFita().impressora().aguarda();
     QCoreApplication::processEvents();
     ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(t.idLote(), lotId(QStringLiteral("104")));
-    EXPECT_TRUE(le("lpt1.txt").mid(fita1.size()).contains("Lote: 103 ")) << le("lpt1.txt").constData();
-    const QByteArray fita2 = le("lpt2.txt");
+    EXPECT_TRUE(impresso("lpt1.txt").mid(fita1.size()).contains("Lote: 103 ")) << impresso("lpt1.txt").constData();
+    const QByteArray fita2 = impresso("lpt2.txt");
     EXPECT_TRUE(fita2.contains("EXTRATO DE ABATE")) << fita2.constData();
     EXPECT_TRUE(fita2.contains("LOTE : 103")) << fita2.constData();
     // Every carcass of the lot left, none of the next.
@@ -164,7 +157,7 @@ TEST_F(RomaneioPesagemTest, OnLayoutFLeavingALotPrintsItsWholeReportOnTheSecondT
                {lotId(QStringLiteral("103"))})
             .toInt();
     EXPECT_EQ(fita2.count(" | "), carcacas) << fita2.constData();
-    EXPECT_TRUE(le("romaneio.txt").isEmpty());
+    EXPECT_TRUE(impresso("romaneio.txt").isEmpty());
 }
 
 // A carcass the database refuses: the tape gets the lot's subtotal (not the grand total's title)
