@@ -26,6 +26,22 @@
         <source>Peso fora da faixa: %1 - %2</source>
         <translation>Weight out of range: %1 - %2</translation>
     </message>
+    <message>
+        <source>Tire a carcaça da balança e pendure-a de novo para pesá-la.</source>
+        <translation>Take the carcass off the scale and hang it again to weigh it.</translation>
+    </message>
+    <message>
+        <source>Peso não tomado: a pesagem não está aberta (Abrir Pesagem).</source>
+        <translation>Weight not taken: the weighing is not open (Open Weighing).</translation>
+    </message>
+    <message>
+        <source>Peso não tomado: há uma mensagem aberta. Feche-a.</source>
+        <translation>Weight not taken: a message is open. Close it.</translation>
+    </message>
+    <message>
+        <source>Peso não tomado: o cursor não está no peso. Volte ao peso (F6 ou F7).</source>
+        <translation>Weight not taken: the cursor is not in the weight. Go back to the weight (F6 or F7).</translation>
+    </message>
 </context>
 <context>
     <name>Etiquetas</name>

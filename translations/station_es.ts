@@ -26,6 +26,22 @@
         <source>Peso fora da faixa: %1 - %2</source>
         <translation>Peso fuera del intervalo: %1 - %2</translation>
     </message>
+    <message>
+        <source>Tire a carcaça da balança e pendure-a de novo para pesá-la.</source>
+        <translation>Retire la canal de la balanza y cuélguela de nuevo para pesarla.</translation>
+    </message>
+    <message>
+        <source>Peso não tomado: a pesagem não está aberta (Abrir Pesagem).</source>
+        <translation>Peso no tomado: el pesaje no está abierto (Abrir Pesaje).</translation>
+    </message>
+    <message>
+        <source>Peso não tomado: há uma mensagem aberta. Feche-a.</source>
+        <translation>Peso no tomado: hay un mensaje abierto. Ciérrelo.</translation>
+    </message>
+    <message>
+        <source>Peso não tomado: o cursor não está no peso. Volte ao peso (F6 ou F7).</source>
+        <translation>Peso no tomado: el cursor no está en el peso. Vuelva al peso (F6 o F7).</translation>
+    </message>
 </context>
 <context>
     <name>Etiquetas</name>

@@ -634,18 +634,34 @@ void CicloPesagem::tomaAutomatico(bool podeTomar, const Decimal& r)
     }
     // Used up whether or not the weight can be written: one carcass is never weighed twice.
     Nova_Pesagem = false;
-    if (!emEdicao())
+    if (const std::optional<QString> motivo = impedimentoTomada()) {
+        qCInfo(lcPesagem).noquote() << "stable weight" << c.toText() << "not taken:" << *motivo;
+        emit pesoNaoTomado(*motivo);
         return;
-    QWidget* foco = controleComFoco();
-    if (!leu_peso1 && foco && foco == m_tela.DBEdit2) {
-        gravaPrimeira(w, c);
-        if (automatico() && podeFocar(m_tela.DBEdit4))
-            focaliza(m_tela.DBEdit4);
-    } else if (leu_peso1 && foco && foco == m_tela.DBEdit4) {
-        gravaSegunda(w, c, true);
-    } else {
-        qCInfo(lcPesagem) << "stable weight" << c.toText() << "not taken: no weight edit has the focus";
     }
+    // The half is the one the carcass expects, whichever weight edit the operator is in.
+    const int banda = leu_peso1 ? 2 : 1;
+    if (banda == 1)
+        gravaPrimeira(w, c);
+    else
+        gravaSegunda(w, c, false);
+    emit pesoTomado(banda, banda == 2 && pesagem == QLatin1String("U") ? kZero : c, m_textoEm);
+}
+
+// Why a stable weight cannot be taken now: the weighing is not open, a message waits for the
+// operator, or the operator works in another control. The take is used up all the same, so the
+// panel says what to do for this carcass.
+std::optional<QString> CicloPesagem::impedimentoTomada() const
+{
+    const QString deNovo = tr("Tire a carcaça da balança e pendure-a de novo para pesá-la.");
+    if (!emEdicao())
+        return tr("Peso não tomado: a pesagem não está aberta (Abrir Pesagem).");
+    if (m_tela.mensagemAberta && m_tela.mensagemAberta())
+        return tr("Peso não tomado: há uma mensagem aberta. Feche-a.") + QLatin1Char(' ') + deNovo;
+    QWidget* foco = controleComFoco();
+    if (foco && foco != m_tela.DBEdit2 && foco != m_tela.DBEdit4)
+        return tr("Peso não tomado: o cursor não está no peso. Volte ao peso (F6 ou F7).") + QLatin1Char(' ') + deNovo;
+    return std::nullopt;
 }
 
 void CicloPesagem::acompanhaManual(const Decimal& r)
@@ -667,7 +683,7 @@ void CicloPesagem::acompanhaManual(const Decimal& r)
         const Decimal peso1 = m_tela.pesoPrimeiraBanda ? m_tela.pesoPrimeiraBanda() : Decimal();
         if (peso1.isZero() && podeFocar(m_tela.DBEdit2))
             focaliza(m_tela.DBEdit2);
-        gravaSegunda(w, c, false);
+        gravaSegunda(w, c, true);
     }
 }
 
@@ -680,14 +696,16 @@ void CicloPesagem::gravaPrimeira(const Decimal& w, const Decimal& c)
     leu_peso1 = true;
 }
 
-void CicloPesagem::gravaSegunda(const Decimal& w, const Decimal& c, bool moveFoco)
+// The second half's writes. A species weighed whole writes 0; in manual mode the operator is then
+// sent back to the first-weight edit. In automatic mode the screen moves the focus after the take.
+void CicloPesagem::gravaSegunda(const Decimal& w, const Decimal& c, bool manual)
 {
     if (pesagem == QLatin1String("U")) {
         if (m_tela.gravaPeso)
             m_tela.gravaPeso(2, kZero, pesagem);
         mostraPainel(kZero, FormataTara(kZero), kZero);
         leu_peso2 = true;
-        if ((!moveFoco || automatico()) && podeFocar(m_tela.DBEdit2))
+        if (manual && podeFocar(m_tela.DBEdit2))
             focaliza(m_tela.DBEdit2);
         return;
     }
@@ -696,8 +714,6 @@ void CicloPesagem::gravaSegunda(const Decimal& w, const Decimal& c, bool moveFoc
     mostraPainel(w, c);
     nSequencia2 = 0;
     leu_peso2 = true;
-    if (moveFoco && automatico() && podeFocar(m_tela.DBEdit2))
-        focaliza(m_tela.DBEdit2);
 }
 
 void CicloPesagem::mostraErro(const QString& mensagem, bool rotinaGenerica)

@@ -55,8 +55,9 @@ struct LinhaParametroBalanca
 
 // What the weighing screen lends the cycle: its two weight edits, the mode and the record. The
 // edits may be of any kind; only their identity, focus and enabled state are read. The cycle
-// paints nothing and moves no focus: it reports the panel (painelAtualizado, estadoAtualizado)
-// and asks for the focus (focoPedido); the screen does both.
+// paints nothing and moves no focus: it reports the panel (painelAtualizado, estadoAtualizado),
+// reports a weight taken in automatic mode (pesoTomado: the screen runs that half's step and moves
+// the focus) and, in manual mode, asks for the focus (focoPedido).
 struct TelaPesagem
 {
     QWidget* DBEdit2 = nullptr;           // first weight, field Peso
@@ -75,8 +76,12 @@ struct TelaPesagem
     std::function<bool()> ativarBalanca;
     // AtualizaParametrosPesagem without the tare, once the scale empties after a reading.
     std::function<void()> atualizaParametrosPesagem;
-    // The control with the focus (unset: the application's focus widget).
+    // The screen's own focused control, whether or not its window is active (unset: the
+    // application's focus widget). A weight is not taken while the operator works in a control other
+    // than the weight edits.
     std::function<QWidget*()> controleComFoco;
+    // A message or dialog waits for the operator over the screen (unset: never).
+    std::function<bool()> mensagemAberta;
     // Why the station would refuse this net weight as the half it takes next (no weight class for
     // it); nothing when it would take it. Unset: every weight is taken.
     std::function<std::optional<QString>(const station::Decimal& liquido)> recusaPeso;
@@ -212,7 +217,14 @@ signals:
     // A stable weight the station would refuse: why (the lamp stays off); empty once a reading is
     // not refused any more.
     void pesoRecusado(const QString& motivo);
-    // A weight was taken: the focus goes to this edit (leaving the other runs its registration).
+    // Automatic mode took a stable weight for this half (1 or 2) and wrote it into the record: the
+    // screen runs the half's step now. peso is the net weight written (0 for the second half of a
+    // species weighed whole); lidoEm the frame's receipt time on the link's clock.
+    void pesoTomado(int banda, const station::Decimal& peso, qint64 lidoEm);
+    // A stable weight that was not taken, and what the operator does about it; said on the panel
+    // until the scale empties.
+    void pesoNaoTomado(const QString& motivo);
+    // Manual mode: the focus goes to this edit.
     void focoPedido(QWidget* edit);
 
 private:
@@ -234,7 +246,8 @@ private:
     void tomaAutomatico(bool podeTomar, const station::Decimal& r);
     void acompanhaManual(const station::Decimal& r);
     void gravaPrimeira(const station::Decimal& w, const station::Decimal& c);
-    void gravaSegunda(const station::Decimal& w, const station::Decimal& c, bool moveFoco);
+    void gravaSegunda(const station::Decimal& w, const station::Decimal& c, bool manual);
+    std::optional<QString> impedimentoTomada() const;
     station::Decimal arredonda(const station::Decimal& peso) const;
     station::Decimal normaliza(const station::Decimal& liquido);
     void mostraErro(const QString& mensagem, bool rotinaGenerica);

@@ -150,13 +150,14 @@ void ModoArquivoBalanca::preencheCampo(const station::Decimal& peso)
         c.tela().gravaPeso(1, liquido, t.pesagem);
         c.leu_peso1 = true;
         c.xleu_peso1 = true;
-        if (c.automatico() && t.DBEdit4->isEnabled())
-            t.DBEdit4->setFocus(Qt::OtherFocusReason);
+        // As from the scale: in automatic mode the half's step runs now.
+        if (c.automatico())
+            emit c.pesoTomado(1, liquido, station::DeviceLink::now());
     } else if (peso1 != 0 && !c.xleu_peso2) {
         c.tela().gravaPeso(2, liquido, t.pesagem);
         c.leu_peso2 = true;
         c.xleu_peso2 = true;
-        if (c.automatico() && t.DBEdit2->isEnabled())
-            t.DBEdit2->setFocus(Qt::OtherFocusReason);
+        if (c.automatico())
+            emit c.pesoTomado(2, liquido, station::DeviceLink::now());
     }
 }

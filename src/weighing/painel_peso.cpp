@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -44,6 +45,16 @@ PainelPeso::PainelPeso(CicloPesagem& ciclo, const Controles& controles, QObject*
             limpaAviso();
         else
             avisa(motivo);
+    });
+    // A stable weight not taken: what to do, until the scale empties or a weight is taken.
+    connect(&ciclo, &CicloPesagem::pesoNaoTomado, this, [this](const QString& motivo) {
+        m_avisoNaoTomado = true;
+        avisa(motivo);
+    });
+    connect(&ciclo, &CicloPesagem::pesoTomado, this, [this] { esqueceNaoTomado(); });
+    connect(&ciclo, &CicloPesagem::estadoAtualizado, this, [this](EstadoPeso estado) {
+        if (estado == EstadoPeso::Abaixo)
+            esqueceNaoTomado();
     });
     // An open link that brings nothing looks like an empty scale: the panel says so, once, until
     // the next bytes come.
@@ -83,6 +94,12 @@ void PainelPeso::avisa(const QString& mensagem)
         return;
     m_c.conexao->setText(mensagem);
     m_c.conexao->show();
+}
+
+void PainelPeso::esqueceNaoTomado()
+{
+    if (std::exchange(m_avisoNaoTomado, false))
+        limpaAviso();
 }
 
 void PainelPeso::limpaAviso()

@@ -11,7 +11,8 @@ class QWidget;
 // The weight panel of the weighing screen: gross, tare and net weight, the net coloured by the
 // weight state (red below the minimum, yellow moving, green stable), the lamp that says a weight
 // can be taken, and the scale link's message while it is lost, or while it is open but no reading
-// has come for the cycle's reading limit (a converter that answers in front of a dead indicator).
+// has come for the cycle's reading limit (a converter that answers in front of a dead indicator),
+// and why a stable weight was not taken.
 // It paints what the scale cycle reports and keeps no reading of its own.
 class PainelPeso : public QObject
 {
@@ -34,8 +35,10 @@ private:
     void repinta();
     void avisa(const QString& mensagem);
     void limpaAviso();
+    void esqueceNaoTomado();
 
     Controles m_c;
     QTimer* m_silencio; // runs while the link is open; each arrival restarts it
     bool m_avisoSilencio = false;
+    bool m_avisoNaoTomado = false; // the label says a stable weight was not taken
 };

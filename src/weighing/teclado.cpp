@@ -253,6 +253,11 @@ public:
 
     void traduz();
 
+    // A weight the scale took in automatic mode: its half's step runs at once, whichever control
+    // has the focus, and the focus goes on to the edit of the half expected next. The focus moves
+    // within the step's scope, so leaving an edit runs no second step.
+    void tomada(int banda);
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -261,6 +266,13 @@ private:
     void saiu(QLineEdit* edit, Qt::FocusReason motivo);
     void entra(QLineEdit* edit);
     void retomaEntradaAdiada();
+    void tomaPrimeira();
+    void tomaSegunda();
+    // A window that is not active gets no focus events: the weight edits' exit and enter rules run
+    // for the focus moves made in it, as if it had.
+    void sincronizaFoco();
+    // The window is active again (a message closed, the operator came back from another window).
+    void reativada();
     bool teclaDaTela(QObject* objeto, const QKeyEvent* tecla) const;
 
     Tela* tela_;
@@ -305,6 +317,10 @@ bool TF_PesagemAbateDetalhe::Teclado::eventFilter(QObject* objeto, QEvent* event
     case QEvent::LanguageChange:
         if (objeto == tela_)
             traduz();
+        break;
+    case QEvent::WindowActivate:
+        if (objeto == tela_)
+            station::guard([this] { reativada(); });
         break;
     default:
         break;
@@ -846,6 +862,79 @@ void TF_PesagemAbateDetalhe::DBEdit4Exit()
     gerando_Estorno = false;
     AtualizaProximoRegistro();
     ultimoEditComFocu = DBEdit4;
+}
+
+void TF_PesagemAbateDetalhe::pesoTomado(int banda)
+{
+    if (teclado_)
+        teclado_->tomada(banda);
+}
+
+void TF_PesagemAbateDetalhe::Teclado::tomada(int banda)
+{
+    if (!tela_->Q_Principal->isOpen())
+        return;
+    station::guard([this, banda] {
+        passo([this, banda] {
+            banda == 1 ? tomaPrimeira() : tomaSegunda();
+            sincronizaFoco();
+        });
+    });
+}
+
+void TF_PesagemAbateDetalhe::Teclado::sincronizaFoco()
+{
+    if (tela_->isActiveWindow())
+        return;
+    QWidget* foco = tela_->window()->focusWidget();
+    for (QLineEdit* edit : {tela_->DBEdit2, tela_->DBEdit4})
+        if (edit != foco && comFoco(edit))
+            saiu(edit, Qt::OtherFocusReason);
+    for (QLineEdit* edit : {tela_->DBEdit2, tela_->DBEdit4})
+        if (edit == foco && !comFoco(edit))
+            entrou(edit, Qt::OtherFocusReason);
+}
+
+void TF_PesagemAbateDetalhe::Teclado::tomaPrimeira()
+{
+    // A weight the lot has no head left for is dropped after the warning; the operator stays.
+    if (tela_->LoteCompleto()) {
+        tela_->descartaLeituraNaoGravada();
+        return;
+    }
+    if (automatico(*tela_))
+        focaliza(tela_->DBEdit4);
+    tela_->RegistraPrimeiroPeso();
+}
+
+void TF_PesagemAbateDetalhe::Teclado::tomaSegunda()
+{
+    QWidget* antes = tela_->window()->focusWidget();
+    if (pesagemUnica(*tela_)) {
+        if (peso1(*tela_) > 0 && !tela_->LoteCompleto())
+            tela_->RegistraSegundoPeso();
+    } else {
+        if (peso2(*tela_) <= 0 || tela_->LoteCompleto())
+            return;
+        tela_->RegistraSegundoPeso();
+    }
+    // The step may have sent the operator elsewhere (a failure, a full chamber): that stands.
+    QWidget* depois = tela_->window()->focusWidget();
+    if (automatico(*tela_) && depois == antes && depois != tela_->DBEdit2)
+        focaliza(tela_->DBEdit2);
+}
+
+void TF_PesagemAbateDetalhe::Teclado::reativada()
+{
+    if (emPasso() || !automatico(*tela_) || !tela_->registroEmEdicao())
+        return;
+    // Back to the edit of the half the carcass expects, unless the operator was in another control.
+    QWidget* foco = tela_->focusWidget();
+    if (foco && foco != tela_->DBEdit2 && foco != tela_->DBEdit4)
+        return;
+    QLineEdit* esperado = tela_->Ciclo && tela_->Ciclo->leu_peso1 ? tela_->DBEdit4 : tela_->DBEdit2;
+    if (foco != esperado)
+        focaliza(esperado);
 }
 
 // A first weight the scale put in a new record that the lot has no head left for: it was never

@@ -205,6 +205,7 @@ void TF_PesagemAbateDetalhe::FormCreate()
     // the focus to the next weight edit.
     new PainelPeso(*Ciclo, {Label8, Label19, Label22, LedConfirma, lblConexaoBalanca}, this);
     connect(Ciclo, &CicloPesagem::focoPedido, this, [](QWidget* edit) { edit->setFocus(Qt::OtherFocusReason); });
+    connect(Ciclo, &CicloPesagem::pesoTomado, this, [this](int banda) { pesoTomado(banda); });
     Ciclo->setLimiteLeituraMs(station::limiteLeituraBalancaMs());
     emprestaTela();
     if (!Q_TestaMetodo->isOpen())
@@ -243,6 +244,15 @@ void TF_PesagemAbateDetalhe::emprestaTela()
     t.ativarBalanca = [this] { return ativarBalanca; };
     t.atualizaParametrosPesagem = [this] { AtualizaParametrosPesagem(false); };
     t.recusaPeso = [this](const station::Decimal& liquido) { return recusaPeso(liquido); };
+    // The screen's own focus, active window or not: a message that closed and left another window
+    // active does not stop the weighing.
+    t.controleComFoco = [this] { return window()->focusWidget(); };
+    t.mensagemAberta = [this] {
+        if (dialogs::messageOpen())
+            return true;
+        const QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal != window() && modal->isVisible();
+    };
     Ciclo->setTela(t);
 }
 

@@ -329,6 +329,8 @@ public:
     void DBEdit2Exit();
     void DBEdit4Enter();
     void DBEdit4Exit();
+    // A weight the scale cycle took in automatic mode: its half's step runs now.
+    void pesoTomado(int banda);
     // The unstored first weight of a new record, dropped (the lot has no head left for it).
     void descartaLeituraNaoGravada();
     bool DBEdit2KeyDown(QKeyEvent* event);

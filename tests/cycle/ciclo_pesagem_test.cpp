@@ -97,6 +97,73 @@ TEST(Cycle, TakeIsUsedUpWhenTheFocusIsElsewhere)
     EXPECT_EQ(f.Peso, dec("245.5"));
 }
 
+// The half a stable weight is taken for follows the carcass (its first half read or not), not the
+// weight edit the operator is in, and a window without focus takes it too. A weight that cannot be
+// taken (the weighing not open, a message waiting, the operator in another control) is used up
+// all the same and the panel says what to do, until the carcass leaves.
+TEST(Cycle, TheCarcassChoosesTheHalfAndAWeightNotTakenIsToldOnThePanel)
+{
+    enum Foco { Nenhum, Primeiro, Segundo, Outro };
+    struct Caso
+    {
+        const char* nome;
+        Foco foco;
+        bool leuPeso1;
+        bool emEdicao;
+        bool mensagem;
+        int banda; // 0: not taken
+        const char* aviso;
+    } casos[] = {
+        {"first half, first edit", Primeiro, false, true, false, 1, ""},
+        {"first half, second edit", Segundo, false, true, false, 1, ""},
+        {"second half, first edit", Primeiro, true, true, false, 2, ""},
+        {"no control has the focus", Nenhum, false, true, false, 1, ""},
+        {"another control", Outro, false, true, false, 0,
+         "Peso não tomado: o cursor não está no peso. Volte ao peso (F6 ou F7). Tire a carcaça da balança e "
+         "pendure-a de novo para pesá-la."},
+        {"a message waits", Primeiro, false, true, true, 0,
+         "Peso não tomado: há uma mensagem aberta. Feche-a. Tire a carcaça da balança e pendure-a de novo para "
+         "pesá-la."},
+        {"weighing not open", Primeiro, false, false, false, 0,
+         "Peso não tomado: a pesagem não está aberta (Abrir Pesagem)."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CycleFixture f;
+        TelaPesagem t = f.ciclo.tela();
+        QWidget* foco = c.foco == Primeiro ? static_cast<QWidget*>(f.DBEdit2)
+                        : c.foco == Segundo ? static_cast<QWidget*>(f.DBEdit4)
+                        : c.foco == Outro   ? f.outro
+                                            : nullptr;
+        t.controleComFoco = [foco] { return foco; };
+        t.mensagemAberta = [&c] { return c.mensagem; };
+        f.ciclo.setTela(t);
+        f.ciclo.leu_peso1 = c.leuPeso1;
+        f.emEdicao = c.emEdicao;
+
+        f.le(2455, true);
+        EXPECT_FALSE(f.ciclo.Nova_Pesagem) << "the take is used up either way";
+        if (c.banda == 0) {
+            EXPECT_TRUE(f.tomadas.isEmpty());
+            EXPECT_EQ(f.escritas, 0);
+            EXPECT_EQ(f.naoTomados, QStringList{QString::fromUtf8(c.aviso)});
+            EXPECT_EQ(f.Aviso->text(), QString::fromUtf8(c.aviso));
+            EXPECT_FALSE(f.Aviso->isHidden());
+            f.le(2455, true);
+            EXPECT_EQ(f.naoTomados.size(), 1) << "said once for the carcass";
+            // The carcass leaves: the panel has nothing more to say.
+            f.le(0, true);
+            EXPECT_TRUE(f.Aviso->isHidden());
+            EXPECT_TRUE(f.Aviso->text().isEmpty());
+        } else {
+            EXPECT_EQ(f.tomadas, QList<int>{c.banda});
+            EXPECT_EQ(c.banda == 1 ? f.Peso : f.Peso2, dec("245.5"));
+            EXPECT_TRUE(f.naoTomados.isEmpty());
+            EXPECT_TRUE(f.Aviso->text().isEmpty());
+        }
+    }
+}
+
 TEST(Cycle, RecordNotInEditTakesNothingButUsesTheTake)
 {
     CycleFixture f;
@@ -360,7 +427,7 @@ TEST(Cycle, TextArrivingDuringATakeWaitsItsTurn)
     QStringList ordem;
     QObject::connect(&f.ciclo, &CicloPesagem::leituraProcessada, [&] { ordem << f.Label8->text(); });
     // After the fixture's own focus move.
-    QObject::connect(&f.ciclo, &CicloPesagem::focoPedido, [&](QWidget*) {
+    QObject::connect(&f.ciclo, &CicloPesagem::pesoTomado, [&] {
         ordem << QStringLiteral("foco");
         f.ciclo.ProcessaStringBalanca(quadro(2460, true));
         EXPECT_EQ(f.Label8->text(), QStringLiteral("0245.5")) << "not handled inside the take";
@@ -371,7 +438,7 @@ TEST(Cycle, TextArrivingDuringATakeWaitsItsTurn)
 
     // The registration paused reading: the waiting text is dropped.
     CycleFixture g;
-    QObject::connect(&g.ciclo, &CicloPesagem::focoPedido, [&](QWidget*) {
+    QObject::connect(&g.ciclo, &CicloPesagem::pesoTomado, [&] {
         g.pausa_leitura = true;
         g.ciclo.ProcessaStringBalanca(quadro(2460, true));
     });

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <ostream>
@@ -55,7 +56,7 @@ struct CycleFixture
     {
         auto* layout = new QVBoxLayout(&window);
         for (QWidget* w :
-             std::initializer_list<QWidget*>{Label8, Label19, Label22, LedConfirma, CheckBox2, DBEdit2, DBEdit4, outro})
+             std::initializer_list<QWidget*>{Label8, Label19, Label22, LedConfirma, Aviso, CheckBox2, DBEdit2, DBEdit4, outro})
             layout->addWidget(w);
         Label8->setObjectName(QStringLiteral("Label8"));
         Label19->setObjectName(QStringLiteral("Label19"));
@@ -88,6 +89,14 @@ struct CycleFixture
         ciclo.setTela(t);
         QObject::connect(&ciclo, &CicloPesagem::focoPedido, &ciclo,
                          [](QWidget* edit) { edit->setFocus(Qt::OtherFocusReason); });
+        // As the screen does after a take: on to the edit of the half expected next.
+        QObject::connect(&ciclo, &CicloPesagem::pesoTomado, &ciclo, [this](int banda) {
+            tomadas << banda;
+            if (CheckBox2->isChecked())
+                (banda == 1 ? DBEdit4 : DBEdit2)->setFocus(Qt::OtherFocusReason);
+        });
+        QObject::connect(&ciclo, &CicloPesagem::pesoNaoTomado, &ciclo,
+                         [this](const QString& motivo) { naoTomados << motivo; });
         ciclo.ConfiguraBalanca(parametroPosicional(), {});
         ciclo.PesoMinimo = dec("100");
         focus(DBEdit2);
@@ -108,6 +117,7 @@ struct CycleFixture
     QLabel* Label19 = new QLabel;
     QLabel* Label22 = new QLabel;
     QLabel* LedConfirma = new QLabel;
+    QLabel* Aviso = new QLabel; // the panel's line for the link's messages and weights not taken
     QCheckBox* CheckBox2 = new QCheckBox(QStringLiteral("&Pesagem Automática"));
     TNumEdit* DBEdit2 = new TNumEdit;
     TNumEdit* DBEdit4 = new TNumEdit;
@@ -120,7 +130,9 @@ struct CycleFixture
     station::Decimal Peso2;
     QString pesagem_unica;
     int escritas = 0;
+    QList<int> tomadas;      // the halves reported taken, in order
+    QStringList naoTomados; // what the panel was told about weights not taken
     int recargas = 0;
     CicloPesagem ciclo;
-    PainelPeso painel{ciclo, {Label8, Label19, Label22, LedConfirma, nullptr}};
+    PainelPeso painel{ciclo, {Label8, Label19, Label22, LedConfirma, Aviso}};
 };

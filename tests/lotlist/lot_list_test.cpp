@@ -544,11 +544,12 @@ TEST_F(DemoListTest, ClosingWithTheTraceabilityServiceRegistered)
         } else {
             EXPECT_FALSE(ultima.contains(QStringLiteral("ECOTRACE não forneceu"))) << c.caso;
         }
-        if (QLatin1String(c.caso) == QLatin1String("service answers"))
+        if (QLatin1String(c.caso) == QLatin1String("service answers")) {
             EXPECT_EQ(stub.recebidos("/codigos")[0].consulta,
                       QStringLiteral("in_dt_abate=%1&in_nr_sequencial=41&in_nr_lote_abate=103&in_nr_lado=1")
                           .arg(QDate::currentDate().toString(Qt::ISODate))
                           .toLatin1());
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +136,60 @@ TEST_F(PesagemLoteTest, AutomaticModeWeighsTheLotToItsLastHead)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     // Each take moved the focus to a weight edit; an open link was never reconnected for it.
     EXPECT_EQ(sim->countLines(QStringLiteral("connected ")), 1) << "the scale was reconnected";
+}
+
+// The screen's window lost the activation (a message closed and the window manager activated
+// another window): the scale goes on weighing the lot by itself, each half's step started by the
+// take, not by a focus change.
+TEST_F(PesagemLoteTest, AutomaticModeWeighsOnWhileAnotherWindowIsActive)
+{
+    ASSERT_NO_FATAL_FAILURE(inicia(false));
+    TF_PesagemAbateDetalhe& t = showScreen(QStringLiteral("104"));
+    QApplication::setActiveWindow(&t);
+    t.SpeedButton1->click();
+    ASSERT_FALSE(t.SpeedButton1->isEnabled()) << dialogsScript->texts().join(QLatin1Char('|')).toStdString();
+    t.DBEdit2->setFocus(Qt::OtherFocusReason);
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    ASSERT_FALSE(t.isActiveWindow());
+    ASSERT_TRUE(runUntil([&] { return completas() == 3; }, 30000))
+        << armazenado().toStdString() << " | " << dialogsScript->texts().join(QLatin1Char('|')).toStdString();
+    confereLote();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The operator in another control on purpose: the stable weight is not taken, nothing is stored, and
+// the panel says what to do until the carcass leaves; back in the weight edit, the next carcass is
+// weighed.
+TEST_F(PesagemLoteTest, AWeightNotTakenIsToldOnThePanelAndNothingIsStored)
+{
+    ASSERT_NO_FATAL_FAILURE(inicia(true));
+    TF_PesagemAbateDetalhe& t = showScreen(QStringLiteral("104"));
+    QApplication::setActiveWindow(&t);
+    t.SpeedButton1->click();
+    ASSERT_FALSE(t.SpeedButton1->isEnabled()) << dialogsScript->texts().join(QLatin1Char('|')).toStdString();
+    t.DBGrid1->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t.DBGrid1->hasFocus());
+    const QString aviso = QString::fromUtf8("Peso não tomado: o cursor não está no peso. Volte ao peso (F6 ou F7). "
+                                            "Tire a carcaça da balança e pendure-a de novo para pesá-la.");
+    ASSERT_TRUE(runUntil([&] { return t.lblConexaoBalanca->isVisible(); }, 10000));
+    EXPECT_EQ(t.lblConexaoBalanca->text(), aviso);
+    auto primeiras = [&] {
+        return scalar(QStringLiteral("SELECT string_agg(peso1::text, ' ') FROM vegra_pec.carcaca_pesagem "
+                                     "WHERE id_lote_abate = %1 AND peso1 > 0")
+                          .arg(lote))
+            .toString();
+    };
+    EXPECT_EQ(primeiras(), QString()) << "nothing stored";
+    // The carcass leaves: the panel has nothing more to say.
+    ASSERT_TRUE(runUntil([&] { return t.lblConexaoBalanca->isHidden(); }, 5000));
+
+    t.DBEdit2->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(runUntil([&] { return !primeiras().isEmpty(); }, 10000));
+    EXPECT_EQ(primeiras(), QStringLiteral("118.0")) << "the next carcass, the one weighed while the operator was back";
+    EXPECT_TRUE(t.DBEdit4->hasFocus());
 }
 
 TEST_F(PesagemLoteTest, EnterRefusesAWeightTheScaleStoppedSending)

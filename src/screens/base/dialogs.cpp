@@ -24,6 +24,21 @@ struct Waiting
     QString title;
 };
 
+// Message and input boxes waiting for the operator now.
+int& openMessages()
+{
+    static int open = 0;
+    return open;
+}
+
+struct OpenMessage
+{
+    OpenMessage() { ++openMessages(); }
+    ~OpenMessage() { --openMessages(); }
+    OpenMessage(const OpenMessage&) = delete;
+    OpenMessage& operator=(const OpenMessage&) = delete;
+};
+
 int& deferDepth()
 {
     static int depth = 0;
@@ -125,6 +140,7 @@ Button message(const QString& text, Icon icon, Buttons buttons, const QString& t
         return Button::Ok;
     }
     const QString caption = title.isEmpty() ? defaultTitle(icon) : title;
+    const OpenMessage open;
     if (responder()) {
         Request req;
         req.kind = Kind::Message;
@@ -153,6 +169,11 @@ Button message(const QString& text, Icon icon, Buttons buttons, const QString& t
         if (m.qt == pressed)
             return m.ours;
     return escapeAnswer(buttons);
+}
+
+bool messageOpen()
+{
+    return openMessages() > 0;
 }
 
 void information(const QString& text, const QString& title)
@@ -196,6 +217,7 @@ Button question(const QString& text, Buttons buttons, const QString& title, Butt
 
 std::optional<QString> input(const QString& title, const QString& prompt, const QString& value)
 {
+    const OpenMessage open;
     if (responder()) {
         Request req;
         req.kind = Kind::Input;

@@ -81,6 +81,9 @@ Button question(const QString& text, Buttons buttons = Buttons(Button::Yes) | Bu
 // An input box; nothing when the operator cancels.
 std::optional<QString> input(const QString& title, const QString& prompt, const QString& value = {});
 
+// A message or input box waits for the operator's answer.
+bool messageOpen();
+
 // Shows one of our dialogs modally (QDialog::exec) and returns its result code.
 int exec(QDialog& dialog);
 
