@@ -521,13 +521,13 @@ bool Database::inTransaction() const
     return s == TransactionStatus::InTransaction || s == TransactionStatus::Failed;
 }
 
-void Database::startTransaction()
+void Database::startTransaction(bool readOnly)
 {
     requireConnection();
     // A second BEGIN is only a warning for the server; here it would hide a missing commit.
     if (inTransaction())
         throw Error(tr("Já existe uma transação aberta nesta conexão."));
-    exec(QStringLiteral("BEGIN"));
+    exec(readOnly ? QStringLiteral("START TRANSACTION READ ONLY") : QStringLiteral("BEGIN"));
 }
 
 void Database::commit()
@@ -733,16 +733,18 @@ void Database::unregisterQuery(Query* q)
 
 // ---- TransactionGuard ----
 
-TransactionGuard::TransactionGuard(Database& db) : db_(db)
+TransactionGuard::TransactionGuard(Database& db, bool readOnly) : db_(db)
 {
     if (!db_.inTransaction()) {
-        db_.startTransaction();
+        db_.startTransaction(readOnly);
         owns_ = true;
         return;
     }
     static std::atomic<int> counter{0};
     savepoint_ = QStringLiteral("station_guard_%1").arg(++counter);
     db_.exec(QStringLiteral("SAVEPOINT ") + savepoint_);
+    if (readOnly)
+        db_.exec(QStringLiteral("SET LOCAL transaction_read_only = on"));
 }
 
 void TransactionGuard::commit()

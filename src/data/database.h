@@ -87,7 +87,8 @@ public:
 
     TransactionStatus transactionStatus() const;
     bool inTransaction() const;
-    void startTransaction();
+    // readOnly: the transaction may not write (START TRANSACTION READ ONLY).
+    void startTransaction(bool readOnly = false);
     void commit();
     void rollback();
 
@@ -152,7 +153,9 @@ private:
 class TransactionGuard
 {
 public:
-    explicit TransactionGuard(Database& db);
+    // readOnly: nothing written in its scope (a savepoint's SET LOCAL inside the caller's
+    // transaction, undone with the savepoint).
+    explicit TransactionGuard(Database& db, bool readOnly = false);
     ~TransactionGuard(); // rolls back unless committed
     void commit();
     bool ownsTransaction() const { return owns_; }

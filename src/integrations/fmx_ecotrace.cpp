@@ -181,6 +181,21 @@ TFMXEcoTrace::TFMXEcoTrace(db::Database& dataBase, int idApiIntegracao)
 
 TFMXEcoTrace::~TFMXEcoTrace() = default;
 
+// The token request's failure being handled, as the operator and the log read it: the service's
+// own refusal as it wrote it, anything else after "Autenticação falhou: "; never with a secret.
+void TFMXEcoTrace::falhaLogin() const
+{
+    try {
+        throw;
+    } catch (const RecusaServico& e) {
+        throw db::Error(semSegredos(e.message()));
+    } catch (const db::Error& e) {
+        throw db::Error(semSegredos(tr("Autenticação falhou: ") + e.message()));
+    } catch (const std::exception& e) {
+        throw db::Error(semSegredos(tr("Autenticação falhou: ") + QString::fromUtf8(e.what())));
+    }
+}
+
 QString TFMXEcoTrace::semSegredos(QString texto) const
 {
     return integracoes::semSegredos(std::move(texto), {FSenhaEmUso, FTokenEmUso});
@@ -240,12 +255,8 @@ bool TFMXEcoTrace::AutenticacaoExceptionEcoTraceMETODO(QString& token)
             throw db::Error(tr("token não recebido"));
         FTokenEmUso = token;
         return true;
-    } catch (const RecusaServico& e) {
-        throw db::Error(semSegredos(e.message()));
-    } catch (const db::Error& e) {
-        throw db::Error(semSegredos(tr("Autenticação falhou: ") + e.message()));
-    } catch (const std::exception& e) {
-        throw db::Error(semSegredos(tr("Autenticação falhou: ") + QString::fromUtf8(e.what())));
+    } catch (const std::exception&) {
+        falhaLogin();
     }
 }
 
@@ -293,12 +304,8 @@ bool TFMXEcoTrace::AutenticacaoExceptionEcoTraceMETODO_IA(QString& token)
             throw db::Error(tr("token não recebido"));
         FTokenEmUso = token;
         return true;
-    } catch (const RecusaServico& e) {
-        throw db::Error(semSegredos(e.message()));
-    } catch (const db::Error& e) {
-        throw db::Error(semSegredos(tr("Autenticação falhou: ") + e.message()));
-    } catch (const std::exception& e) {
-        throw db::Error(semSegredos(tr("Autenticação falhou: ") + QString::fromUtf8(e.what())));
+    } catch (const std::exception&) {
+        falhaLogin();
     }
 }
 

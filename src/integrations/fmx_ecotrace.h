@@ -111,6 +111,8 @@ private:
     QString RequisicaoREST(const QString& token, const QByteArray& metodo, const QString& consulta);
     void GravaCodigoBarras(const QString& resposta, const QVariant& idCarcacaPesagem);
     void GravaLogEcotrace(const QString& envio, const QString& retorno);
+    // Rethrows the token request's failure being handled in the operator's words, without secrets.
+    [[noreturn]] void falhaLogin() const;
     // The text with the password and the token blanked, for logs and messages.
     QString semSegredos(QString texto) const;
     db::Database& conexaoLog();

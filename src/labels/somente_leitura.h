@@ -1,9 +1,10 @@
 #pragma once
 
+#include "data/database.h"
+
 #include <QString>
 
 namespace db {
-class Database;
 class Query;
 } // namespace db
 
@@ -15,14 +16,9 @@ class SomenteLeitura
 {
 public:
     explicit SomenteLeitura(db::Database& db);
-    ~SomenteLeitura();
-    SomenteLeitura(const SomenteLeitura&) = delete;
-    SomenteLeitura& operator=(const SomenteLeitura&) = delete;
 
 private:
-    db::Database& db_;
-    bool owns_ = false;
-    QString savepoint_;
+    db::TransactionGuard guarda_; // never committed: rolled back (to its savepoint) at the end
 };
 
 // The layout's SQL as a derived table: "SELECT * FROM (sql) T". A second statement after a ';'

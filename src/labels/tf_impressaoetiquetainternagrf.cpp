@@ -39,15 +39,6 @@ QToolButton* botao(QWidget* pai, const char* nome)
     return b;
 }
 
-void antesDe(QWidget* barra, QWidget* botao, QWidget* seguinte)
-{
-    auto* layout = qobject_cast<QBoxLayout*>(barra->layout());
-    if (!layout)
-        return;
-    layout->removeWidget(botao);
-    layout->insertWidget(layout->indexOf(seguinte), botao);
-}
-
 } // namespace
 
 TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget* parent) : TF_Single_Form5(parent)
@@ -55,8 +46,8 @@ TF_ImpressaoEtiquetaInternaGRF::TF_ImpressaoEtiquetaInternaGRF(QWidget* parent) 
     setObjectName(QStringLiteral("F_ImpressaoEtiquetaInternaGRF"));
     btnConfirmar = station::addSpeedButton(ToolBar1, "btnConfirmar", station::Glyph::Ok);
     btnPorta = station::addSpeedButton(ToolBar1, "btnPorta", station::Glyph::Print);
-    antesDe(ToolBar1, btnConfirmar, B_Sair);
-    antesDe(ToolBar1, btnPorta, B_Sair);
+    station::placeBefore(ToolBar1, btnConfirmar, B_Sair);
+    station::placeBefore(ToolBar1, btnPorta, B_Sair);
     onClick(btnConfirmar, [this] { btnConfirmarClick(); });
     onClick(btnPorta, [this] { btnPortaClick(); });
 

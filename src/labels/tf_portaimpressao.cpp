@@ -10,25 +10,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// Inserts a toolbar button before another one.
-void antesDe(QWidget* barra, QWidget* botao, QWidget* seguinte)
-{
-    auto* layout = qobject_cast<QBoxLayout*>(barra->layout());
-    if (!layout)
-        return;
-    layout->removeWidget(botao);
-    layout->insertWidget(layout->indexOf(seguinte), botao);
-}
-
-} // namespace
-
 TF_PortaImpressao::TF_PortaImpressao(QWidget* parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_PortaImpressao"));
     b_OK = station::addSpeedButton(ToolBar1, "b_OK", station::Glyph::Ok);
-    antesDe(ToolBar1, b_OK, B_Sair);
+    station::placeBefore(ToolBar1, b_OK, B_Sair);
     onClick(b_OK, [this] { b_OKClick(); });
 
     GroupBox1 = new QGroupBox(this);

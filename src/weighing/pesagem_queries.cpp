@@ -338,32 +338,4 @@ SELECT *
 )");
 }
 
-const QStringList& colunasParametroPesagem()
-{
-    static const QStringList colunas = {QStringLiteral("fator"), QStringLiteral("tipo_fator"), QStringLiteral("k"),
-                                        QStringLiteral("fator_macho"), QStringLiteral("fator_femea")};
-    return colunas;
-}
-
-// The advisor's row (priority 1) wins over the general one (priority 3).
-QStringList ParametroPesagemSql(const QString& coluna)
-{
-    const QString c = station::quoteName(coluna);
-    return QStringList{
-        QStringLiteral("SELECT valor FROM ("),
-        QStringLiteral("SELECT %1 AS valor, 3 AS prioridade").arg(c),
-        QStringLiteral("  FROM vegra_pec.parametro_pesagem"),
-        QStringLiteral(" WHERE (ativo = CAST(:ativo AS integer) OR CAST(:ativo AS integer) = 0)"),
-        QStringLiteral("   AND habilita_processo = 1"),
-        QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT %1, 1").arg(c),
-        QStringLiteral("  FROM vegra_pec.parametro_pesagem_assessor"),
-        QStringLiteral(" WHERE id_entidade = CAST(:id_entidade AS integer)"),
-        QStringLiteral("   AND (ativo = CAST(:ativo AS integer) OR CAST(:ativo AS integer) = 0)"),
-        QStringLiteral("   AND habilita_processo = 1) P"),
-        QStringLiteral(" ORDER BY prioridade"),
-        QStringLiteral(" LIMIT 1"),
-    };
-}
-
 } // namespace weighing

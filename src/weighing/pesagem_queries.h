@@ -38,10 +38,4 @@ QStringList Q_Media();         // :id_lote_abate
 QStringList Q_MediaSexo();     // :id_lote_abate
 QStringList Q_Nomenclatura();  // :id_lote_abate
 
-// ParametroPesagem's statement for one column of the discount tables: the column name must be one
-// of kColunasParametroPesagem (it is quoted, never taken from an operator).
-QStringList ParametroPesagemSql(const QString& coluna);
-// The discount columns a weighing-parameter row holds.
-const QStringList& colunasParametroPesagem();
-
 } // namespace weighing

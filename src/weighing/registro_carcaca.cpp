@@ -1149,10 +1149,3 @@ bool TF_PesagemAbateDetalhe::enviaDadosNaPorta() const
 {
     return Ciclo->ComPort && Ciclo->ComPort->isOpen() && parametroInteiro(QStringLiteral("grava_dados_porta")) == 1;
 }
-
-bool TF_PesagemAbateDetalhe::TestaReal(const QString& linha)
-{
-    bool ok = false;
-    const double v = station::parseNumber(linha, &ok);
-    return ok && std::isfinite(v);
-}

@@ -118,8 +118,6 @@ public:
     bool FormCloseQuery();
 
     // Parameters (weighing_parametros.cpp).
-    // Column c of the weighing-parameter rows (the advisor's row first); the integer 0 without a row.
-    QVariant ParametroPesagem(const QString& coluna, int ativo);
     // The scale cycle reloads them without the tare, once the scale empties.
     void AtualizaParametrosPesagem(bool atualizarTara = true);
     // PesoMinimo and pesagem from the current species (0 and empty without one).
@@ -177,7 +175,6 @@ public:
     // The remote-display frame for a weight, tare and lot, and its sending on the scale port.
     static QByteArray QuadroEnviaDados(const station::Decimal& peso, const station::Decimal& tara, qlonglong lote);
     void EnviaDados();
-    static bool TestaReal(const QString& linha);
     // Starts a new record (append) when the data set is open and not editing.
     void IniciaRegistro();
     // The record is being edited or inserted.
@@ -193,8 +190,8 @@ public:
     QVariant valorCorrenteEspecie(const QString& campo) const;
     // Not hidden on the screen (the tab page holding it does not count, only whether it is shown).
     bool visivelNaTela(const QWidget* w) const;
-    // Hooks of the features that print, check the production order and trace (weighing_ganchos.cpp):
-    // each does what its feature does when it is not configured.
+    // Steps of the features that print, check the production order and trace (weighing_ganchos.cpp):
+    // each hands over to its feature's class (tape report, labels, traceability client).
     bool VerificaOrdemTendal();
     void SelecionaPortaRomaneio();
     void ImprimeCabecalhoRomaneio();
@@ -231,7 +228,6 @@ public:
     void b_LigaOn();
     void b_LigaOff();
     void LeArquivoBalanca();
-    void PreencheCampoPesoArquivo(const station::Decimal& peso);
     // The station's scale row from the lot list (defaults without one).
     LinhaParametroBalanca linhaBalanca() const;
 
@@ -386,8 +382,8 @@ public:
     db::Query* Q_GRF = nullptr; // the graphic packages of the station's label layouts
     void criaSegundaViaGraficos();
 
-    // Steps whose behaviour belongs to other features (labels, tape report, traceability); each
-    // does what its feature does when it is not configured.
+    // Steps whose behaviour belongs to other features (scale cycle, labels, tape report,
+    // traceability); each hands over to the class of its feature.
     void ConfiguraBalanca();
     void IniciaCicloBalanca();
     bool ImprimirEtiquetaRastreadaSimultanea();

@@ -1,6 +1,6 @@
 // The weighing screen's steps whose behaviour belongs to other features: the scale acquisition
-// cycle, classification and addressing, labels, the tape report and traceability. Each does here
-// what its feature does when it is not configured, so the screen runs whole without them.
+// cycle, classification and addressing, labels, the tape report and traceability. Each hands over
+// to its feature's class; a feature the plant has not configured is told so by that class.
 #include "data/data_base.h"
 #include "data/database.h"
 #include "data/query.h"
@@ -211,11 +211,6 @@ void TF_PesagemAbateDetalhe::b_LigaOff()
 void TF_PesagemAbateDetalhe::LeArquivoBalanca()
 {
     modoArquivo_->le();
-}
-
-void TF_PesagemAbateDetalhe::PreencheCampoPesoArquivo(const station::Decimal& peso)
-{
-    modoArquivo_->preencheCampo(peso);
 }
 
 LinhaParametroBalanca TF_PesagemAbateDetalhe::linhaBalanca() const

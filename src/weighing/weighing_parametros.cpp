@@ -11,18 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 
-QVariant TF_PesagemAbateDetalhe::ParametroPesagem(const QString& coluna, int ativo)
-{
-    db::Query consulta(&Data_Base());
-    consulta.setSql(weighing::ParametroPesagemSql(coluna));
-    consulta.setParam(QStringLiteral("ativo"), ativo);
-    consulta.setParam(QStringLiteral("id_entidade"), valorLote(QStringLiteral("id_entidade_acessor")).toLongLong());
-    consulta.open();
-    if (consulta.isEmpty())
-        return 0;
-    return consulta.field(0).value();
-}
-
 void TF_PesagemAbateDetalhe::AtualizaParametrosPesagem(bool atualizarTara)
 {
     // Without the tare and without a weighing discount there is nothing else to reload.
@@ -78,10 +66,7 @@ void TF_PesagemAbateDetalhe::armaEventosEspecie()
     // The species lookups (lkEspecie and its banda B mirror) follow the list; every open and move of
     // the list reloads the species' weighing parameters. afterScroll also runs after an open with
     // rows, so an empty list alone reloads them on open.
-    auto recarrega = [this] {
-        AtualizaParametrosPesagem();
-        CarregaPesoMinimo();
-    };
+    auto recarrega = [this] { Evento_AtualizaParametrosPesagem(); };
     Q_Especie->afterOpen = [recarrega](db::Query& q) {
         if (q.isEmpty())
             recarrega();

@@ -100,35 +100,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, TareTest,
                                            TareCase{"plant_default", false, 0.0, 2.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WeighingTest, ParametroPesagemTakesTheAdvisorsRowThenTheGeneralOneElseZero)
-{
-    struct Case
-    {
-        const char* setup;
-        QVariant expected;
-    };
-    // The demo's only row has habilita_processo = 0: it does not count.
-    const Case cases[] = {
-        {"", QVariant(0)},
-        {"UPDATE vegra_pec.parametro_pesagem SET habilita_processo = 1, fator = 3", QVariant(3)},
-        {"INSERT INTO vegra_pec.parametro_pesagem_assessor (id_entidade, fator, habilita_processo) "
-         "SELECT id_entidade_acessor, 7, 1 FROM vegra_pec.ordem_compra_gado O "
-         "JOIN vegra_pec.lote_abate L ON L.id_ordem_compra_gado = O.id_ordem_compra_gado "
-         "WHERE L.numero_lote = '103' AND L.data = current_date",
-         QVariant(7)},
-        {"UPDATE vegra_pec.parametro_pesagem_assessor SET ativo = 0", QVariant(3)},
-    };
-    TF_PesagemAbateDetalhe& tela = showScreen(QStringLiteral("103"));
-    ASSERT_FALSE(tela.valorLote(QStringLiteral("id_entidade_acessor")).isNull());
-    for (const Case& c : cases) {
-        if (*c.setup)
-            sql(QString::fromLatin1(c.setup));
-        EXPECT_EQ(tela.ParametroPesagem(QStringLiteral("fator"), 1).toLongLong(), c.expected.toLongLong()) << c.setup;
-    }
-    // Any active flag when asked with 0.
-    EXPECT_EQ(tela.ParametroPesagem(QStringLiteral("fator"), 0).toLongLong(), 7);
-}
-
 TEST_F(WeighingTest, ModoClassificacaoFinalSwitchesNextSequenceAndTraceabilityPanel)
 {
     for (int modo : {1, 0}) {

@@ -60,6 +60,15 @@ void append(QWidget* bar, QWidget* item)
 }
 } // namespace
 
+void placeBefore(QWidget* bar, QWidget* button, QWidget* next)
+{
+    auto* layout = qobject_cast<QBoxLayout*>(bar->layout());
+    if (!layout)
+        return;
+    layout->removeWidget(button);
+    layout->insertWidget(layout->indexOf(next), button);
+}
+
 QToolButton* addSpeedButton(QWidget* bar, const char* name, Glyph glyph)
 {
     auto* b = new QToolButton(bar);

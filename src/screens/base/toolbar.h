@@ -46,6 +46,9 @@ QVBoxLayout* setUpMainColumn(Screen* screen)
 // A flat speed button with the glyph above a bold navy caption.
 QToolButton* addSpeedButton(QWidget* bar, const char* name, Glyph glyph);
 
+// Moves a toolbar button to just before another one (a screen's own buttons before "Sair").
+void placeBefore(QWidget* bar, QWidget* button, QWidget* next);
+
 // A vertical divider between groups of buttons.
 QFrame* addDivider(QWidget* bar);
 
