@@ -4,8 +4,8 @@
 // the 50 a 9600-baud line can carry: it must stay far above 1.
 #include "devices/device_link.h"
 #include "line_rate.h"
-#include "weighing/ciclo_pesagem.h"
-#include "weighing/painel_peso.h"
+#include "weighing/scale/ciclo_pesagem.h"
+#include "weighing/scale/painel_peso.h"
 
 #include <QApplication>
 #include <QCheckBox>

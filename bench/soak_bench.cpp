@@ -17,7 +17,7 @@
 #include "devices/decimal.h"
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/dialogs.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QApplication>

@@ -15,8 +15,8 @@
 #include "data/database.h"
 #include "data/query.h"
 #include "lots/lot_queries.h"
-#include "weighing/pesagem_queries.h"
-#include "weighing/registro_queries.h"
+#include "weighing/core/pesagem_queries.h"
+#include "weighing/core/registro_queries.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -2,7 +2,7 @@
 
 #include "lots/lot_rules.h"
 #include "lots/tcf_pesagemabate.h"
-#include "weighing/lote_contexto.h"
+#include "weighing/core/lote_contexto.h"
 
 #include <QDate>
 #include <QPointer>

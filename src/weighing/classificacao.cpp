@@ -7,12 +7,12 @@
 #include "screens/base/exit_event.h"
 #include "screens/base/lookup_combo.h"
 #include "screens/base/mensagem_padrao.h"
-#include "weighing/ciclo_pesagem.h"
-#include "weighing/classificacao_queries.h"
-#include "weighing/regras_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
+#include "weighing/core/classificacao_queries.h"
+#include "weighing/core/regras_pesagem.h"
 #include "weighing/tf_confirmacarcacaforasequencia.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
-#include "weighing/weighing_log.h"
+#include "weighing/core/weighing_log.h"
 
 #include <QApplication>
 #include <QCheckBox>

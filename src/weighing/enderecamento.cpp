@@ -6,8 +6,8 @@
 #include "data/query.h"
 #include "screens/base/dialogs.h"
 #include "screens/base/lookup_combo.h"
-#include "weighing/enderecamento_queries.h"
-#include "weighing/regras_pesagem.h"
+#include "weighing/core/enderecamento_queries.h"
+#include "weighing/core/regras_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QComboBox>

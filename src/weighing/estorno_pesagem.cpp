@@ -6,9 +6,9 @@
 #include "data/guard.h"
 #include "data/query.h"
 #include "screens/base/dialogs.h"
-#include "weighing/ciclo_pesagem.h"
-#include "weighing/estorno_queries.h"
-#include "weighing/registro_queries.h"
+#include "weighing/scale/ciclo_pesagem.h"
+#include "weighing/core/estorno_queries.h"
+#include "weighing/core/registro_queries.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QComboBox>

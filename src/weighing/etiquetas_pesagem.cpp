@@ -7,8 +7,8 @@
 #include "labels/imprime_etq_class.h"
 #include "labels/tf_visualizaetiqueta.h"
 #include "screens/base/dialogs.h"
-#include "weighing/regras_pesagem.h"
-#include "weighing/registro_queries.h"
+#include "weighing/core/regras_pesagem.h"
+#include "weighing/core/registro_queries.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QComboBox>

@@ -8,14 +8,14 @@
 #include "devices/device_link.h"
 #include "screens/base/dialogs.h"
 #include "screens/base/lookup_combo.h"
-#include "weighing/ciclo_pesagem.h"
-#include "weighing/graxaria_queries.h"
-#include "weighing/pos_gravacao.h"
-#include "weighing/registro_queries.h"
+#include "weighing/scale/ciclo_pesagem.h"
+#include "weighing/core/graxaria_queries.h"
+#include "weighing/core/pos_gravacao.h"
+#include "weighing/core/registro_queries.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 #include "weighing/tf_pesagemabatedetalhegraxaria.h"
 #include "weighing/tf_pesagemabatequantidadegraxaria.h"
-#include "weighing/weighing_log.h"
+#include "weighing/core/weighing_log.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "screens/base/dialogs.h"
 #include "screens/base/lookup_combo.h"
 #include "screens/base/serial_port_dialog.h"
-#include "weighing/cartao_classificacao.h"
-#include "weighing/weighing_log.h"
+#include "weighing/core/cartao_classificacao.h"
+#include "weighing/core/weighing_log.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -4,8 +4,8 @@
 #include "data/query.h"
 #include "devices/arredonda_peso.h"
 #include "screens/base/dialogs.h"
-#include "weighing/ciclo_pesagem.h"
-#include "weighing/regras_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
+#include "weighing/core/regras_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QAbstractButton>

@@ -9,9 +9,9 @@
 #include "data/query.h"
 #include "screens/base/dialogs.h"
 #include "screens/base/pesquisa_global5.h"
-#include "weighing/ciclo_pesagem.h"
-#include "weighing/navegacao_queries.h"
-#include "weighing/regras_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
+#include "weighing/core/navegacao_queries.h"
+#include "weighing/core/regras_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QCheckBox>

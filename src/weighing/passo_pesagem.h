@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 
-#include "weighing/pos_gravacao.h"
+#include "weighing/core/pos_gravacao.h"
 #include "weighing/transacao_passo.h"
 
 #include <memory>

@@ -18,14 +18,14 @@
 #include "screens/base/lookup_combo.h"
 #include "screens/base/num_edit.h"
 #include "screens/base/tf_erro.h"
-#include "weighing/ciclo_pesagem.h"
-#include "weighing/faixas_classe_peso.h"
-#include "weighing/log_balanca.h"
+#include "weighing/scale/ciclo_pesagem.h"
+#include "weighing/core/faixas_classe_peso.h"
+#include "weighing/core/log_balanca.h"
 #include "weighing/passo_pesagem.h"
-#include "weighing/registro_queries.h"
-#include "weighing/regras_pesagem.h"
+#include "weighing/core/registro_queries.h"
+#include "weighing/core/regras_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
-#include "weighing/weighing_log.h"
+#include "weighing/core/weighing_log.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/relatorio_fita.h"
-#include "weighing/impressora_fita.h"
+#include "weighing/after/impressora_fita.h"
 
 class TF_PesagemAbateDetalhe;
 

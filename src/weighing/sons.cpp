@@ -3,7 +3,7 @@
 #include "data/installation_settings.h"
 #include "screens/base/mensagem_padrao.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
-#include "weighing/weighing_log.h"
+#include "weighing/core/weighing_log.h"
 
 #include <QApplication>
 #include <QAudioDevice>

@@ -6,9 +6,9 @@
 #include "data/query_model.h"
 #include "screens/base/num_edit.h"
 #include "screens/base/toolbar.h"
-#include "weighing/enderecamento_queries.h"
-#include "weighing/pesagem_queries.h"
-#include "weighing/registro_queries.h"
+#include "weighing/core/enderecamento_queries.h"
+#include "weighing/core/pesagem_queries.h"
+#include "weighing/core/registro_queries.h"
 
 #include <QCheckBox>
 #include <QComboBox>

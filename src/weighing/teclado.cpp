@@ -14,7 +14,7 @@
 #include "screens/base/enter_key.h"
 #include "screens/base/exit_event.h"
 #include "screens/base/lookup_combo.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QAction>

@@ -11,13 +11,13 @@
 #include "screens/base/mensagem_padrao.h"
 #include "screens/base/num_edit.h"
 #include "screens/base/serial_port_dialog.h"
-#include "weighing/ciclo_pesagem.h"
-#include "weighing/faixas_classe_peso.h"
-#include "weighing/painel_peso.h"
-#include "weighing/rastreabilidade_pesagem.h"
-#include "weighing/regras_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
+#include "weighing/core/faixas_classe_peso.h"
+#include "weighing/scale/painel_peso.h"
+#include "weighing/after/rastreabilidade_pesagem.h"
+#include "weighing/core/regras_pesagem.h"
 #include "weighing/totalizacao_lote.h"
-#include "weighing/weighing_log.h"
+#include "weighing/core/weighing_log.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "weighing/estorno_pesagem.h"
 #include "weighing/etiquetas_pesagem.h"
 #include "weighing/leitor_cartoes.h"
-#include "weighing/lote_contexto.h"
+#include "weighing/core/lote_contexto.h"
 #include "weighing/modo_arquivo.h"
 #include "weighing/passo_pesagem.h"
 #include "weighing/romaneio_pesagem.h"

@@ -10,10 +10,10 @@
 #include "screens/base/dialogs.h"
 #include "screens/base/toolbar.h"
 #include "weighing/graxaria.h"
-#include "weighing/graxaria_queries.h"
+#include "weighing/core/graxaria_queries.h"
 #include "devices/leitor_codigo_barras.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
-#include "weighing/weighing_log.h"
+#include "weighing/core/weighing_log.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -6,7 +6,7 @@
 #include "data/query.h"
 #include "screens/base/exit_event.h"
 #include "screens/base/pesquisa_global5.h"
-#include "weighing/graxaria_queries.h"
+#include "weighing/core/graxaria_queries.h"
 
 #include <QAction>
 #include <QGridLayout>

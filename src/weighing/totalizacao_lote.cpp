@@ -6,7 +6,7 @@
 #include "data/guard.h"
 #include "data/query.h"
 #include "reports/relatorio_fita.h"
-#include "weighing/estorno_queries.h"
+#include "weighing/core/estorno_queries.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 TotalizacaoLote::TotalizacaoLote(TF_PesagemAbateDetalhe& tela) : tela_(tela) {}

@@ -4,8 +4,8 @@
 #include "data/database.h"
 #include "data/guard.h"
 #include "data/query.h"
-#include "weighing/pesagem_queries.h"
-#include "weighing/regras_pesagem.h"
+#include "weighing/core/pesagem_queries.h"
+#include "weighing/core/regras_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "data/query.h"
 #include "data/query_model.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
-#include "weighing/weighing_log.h"
+#include "weighing/core/weighing_log.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -2,7 +2,7 @@
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/lookup_combo.h"
 #include "support/weighing_fixture.h"
-#include "weighing/enderecamento_queries.h"
+#include "weighing/core/enderecamento_queries.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QComboBox>

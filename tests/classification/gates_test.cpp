@@ -1,7 +1,7 @@
 #include "classification_fixture.h"
 #include "data/query.h"
 #include "screens/base/mensagem_padrao.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 #include "weighing/tf_confirmacarcacaforasequencia.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 

@@ -4,8 +4,8 @@
 #include "devices/scale_number.h"
 #include "support/decimal_text.h"
 #include "screens/base/num_edit.h"
-#include "weighing/ciclo_pesagem.h"
-#include "weighing/painel_peso.h"
+#include "weighing/scale/ciclo_pesagem.h"
+#include "weighing/scale/painel_peso.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "support/test_db.h"
-#include "weighing/log_balanca.h"
+#include "weighing/core/log_balanca.h"
 
 #include <gtest/gtest.h>
 

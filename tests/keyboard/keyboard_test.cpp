@@ -4,7 +4,7 @@
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/lookup_combo.h"
 #include "support/weighing_fixture.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QAction>

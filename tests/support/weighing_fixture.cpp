@@ -4,7 +4,7 @@
 #include "data/query.h"
 #include "lots/tf_pesagemabate.h"
 #include "support/demo_plant.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QCheckBox>

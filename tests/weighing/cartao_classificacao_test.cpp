@@ -1,6 +1,6 @@
 // The classification card on its own: which lookup a scanned code sets and to which key.
 #include "data/errors.h"
-#include "weighing/cartao_classificacao.h"
+#include "weighing/core/cartao_classificacao.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "lots/tf_pesagemabate.h"
 #include "screens/base/dialogs.h"
 #include "support/weighing_fixture.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "lots/tf_pesagemabate.h"
 #include "support/run_until.h"
 #include "support/weighing_fixture.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 #include "support/run_until.h"
 #include "support/pseudo_terminal.h"
 #include "support/weighing_fixture.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 #include "weighing/graxaria.h"
 #include "devices/leitor_codigo_barras.h"
 #include "weighing/tf_pesagemabatedetalhe.h"

@@ -6,7 +6,7 @@
 #include "screens/base/lookup_dialogs.h"
 #include "screens/base/pesquisa_global5.h"
 #include "support/weighing_fixture.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 #include "support/decimal_text.h"
 #include "support/scripted_dialogs.h"
 #include "support/weighing_fixture.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QApplication>

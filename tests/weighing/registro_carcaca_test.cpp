@@ -10,7 +10,7 @@
 #include "screens/base/lookup_combo.h"
 #include "support/decimal_text.h"
 #include "support/weighing_fixture.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The weighing rules on their own, without a screen or a database.
 #include "support/decimal_text.h"
-#include "weighing/pos_gravacao.h"
-#include "weighing/regras_pesagem.h"
+#include "weighing/core/pos_gravacao.h"
+#include "weighing/core/regras_pesagem.h"
 
 #include "data/errors.h"
 #include "data/guard.h"

@@ -6,7 +6,7 @@
 #include "screens/base/dialogs.h"
 #include "support/weighing_fixture.h"
 #include "labels/printer_port.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 #include "weighing/tf_pesagemabatedetalheparametro.h"
 

@@ -1,4 +1,4 @@
-#include "weighing/cartao_classificacao.h"
+#include "weighing/core/cartao_classificacao.h"
 
 #include "data/errors.h"
 

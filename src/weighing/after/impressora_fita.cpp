@@ -1,4 +1,4 @@
-#include "weighing/impressora_fita.h"
+#include "weighing/after/impressora_fita.h"
 
 #include "data/guard.h"
 #include "labels/printer_port.h"

@@ -1,4 +1,4 @@
-#include "weighing/registro_queries.h"
+#include "weighing/core/registro_queries.h"
 
 #include "data/sql_text.h"
 

@@ -1,7 +1,7 @@
-#include "weighing/pos_gravacao.h"
+#include "weighing/core/pos_gravacao.h"
 
 #include "data/guard.h"
-#include "weighing/weighing_log.h"
+#include "weighing/core/weighing_log.h"
 
 void PosGravacao::adiciona(const QString& nome, Passo passo)
 {

@@ -1,4 +1,4 @@
-#include "weighing/pesagem_queries.h"
+#include "weighing/core/pesagem_queries.h"
 
 #include "data/globals.h"
 #include "data/sql_text.h"

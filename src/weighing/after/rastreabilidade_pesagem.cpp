@@ -1,10 +1,10 @@
-#include "weighing/rastreabilidade_pesagem.h"
+#include "weighing/after/rastreabilidade_pesagem.h"
 
 #include "data/database.h"
 #include "data/errors.h"
 #include "data/query.h"
 #include "integrations/fmx_ecotrace.h"
-#include "weighing/weighing_log.h"
+#include "weighing/core/weighing_log.h"
 
 #include <QCoreApplication>
 

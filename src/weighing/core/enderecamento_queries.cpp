@@ -1,4 +1,4 @@
-#include "weighing/enderecamento_queries.h"
+#include "weighing/core/enderecamento_queries.h"
 
 #include "data/sql_text.h"
 

@@ -1,4 +1,4 @@
-#include "weighing/regras_pesagem.h"
+#include "weighing/core/regras_pesagem.h"
 
 #include "devices/scale_number.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/core/linha_parametro_balanca.h"
 
 #include <QDate>
 #include <QHash>

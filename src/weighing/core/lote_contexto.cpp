@@ -1,4 +1,4 @@
-#include "weighing/lote_contexto.h"
+#include "weighing/core/lote_contexto.h"
 
 #include "data/query.h"
 

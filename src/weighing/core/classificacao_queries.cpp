@@ -1,4 +1,4 @@
-#include "weighing/classificacao_queries.h"
+#include "weighing/core/classificacao_queries.h"
 
 #include "data/sql_text.h"
 

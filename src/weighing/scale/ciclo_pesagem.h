@@ -6,6 +6,8 @@
 #include "devices/parametrizacao_periferico.h"
 #include "devices/tbalanca.h"
 #include "devices/trutest.h"
+#include "weighing/core/linha_parametro_balanca.h"
+#include "weighing/core/weighing_log.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,34 +26,6 @@ class QTimer;
 class QTcpSocket;
 class QWidget;
 
-namespace db {
-class Query;
-}
-
-// The scale acquisition cycle: connections, texts dropped or read, takes, the scale log.
-Q_DECLARE_LOGGING_CATEGORY(lcPesagem) // "station.scale"
-
-// The station's scale parameter row (Q_Parametro_Balanca) as the serial connection and the two
-// model routines read it. Nulls are 0 or empty.
-struct LinhaParametroBalanca
-{
-    QString Porta;
-    QString Balanca; // scale model name: "LIDER", "TOLEDO", ...
-    qint32 Sleep = 0;
-    QString CaracterEstab;
-    qint32 NumeroDecimais = 0;
-    qint32 InicioString = 0; // character codes
-    qint32 FimString = 0;
-    qint32 IntervaloPeso = 0;
-    qint32 BitsSegundos = 0;
-    qint32 BitsDados = 0;
-    double BitsParada = 0;
-    QString Paridade;      // "Nenhum", "Par", "Ímpar", "Marca", anything else space; exact
-    QString ControleFluxo; // "Nenhum", "Hardware", "Software", anything else unchanged; exact
-
-    // From the current row of an open query over vegra_pcp.parametro_balanca (columns by name).
-    static LinhaParametroBalanca fromQuery(db::Query& query);
-};
 
 // What the weighing screen lends the cycle: its two weight edits, the mode and the record. The
 // edits may be of any kind; only their identity, focus and enabled state are read. The cycle

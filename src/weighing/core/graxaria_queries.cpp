@@ -1,4 +1,4 @@
-#include "weighing/graxaria_queries.h"
+#include "weighing/core/graxaria_queries.h"
 
 #include "data/sql_text.h"
 

@@ -1,4 +1,4 @@
-#include "weighing/navegacao_queries.h"
+#include "weighing/core/navegacao_queries.h"
 
 #include "data/sql_text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/scale/ciclo_pesagem.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "weighing/estorno_queries.h"
+#include "weighing/core/estorno_queries.h"
 
 #include "data/sql_text.h"
 

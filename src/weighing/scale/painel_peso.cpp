@@ -1,4 +1,4 @@
-#include "weighing/painel_peso.h"
+#include "weighing/scale/painel_peso.h"
 
 #include "devices/device_link.h"
 

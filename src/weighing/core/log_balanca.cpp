@@ -1,8 +1,8 @@
-#include "weighing/log_balanca.h"
+#include "weighing/core/log_balanca.h"
 
 #include "data/data_base.h"
 #include "data/database.h"
-#include "weighing/ciclo_pesagem.h"
+#include "weighing/core/weighing_log.h"
 
 #include <algorithm>
 #include <exception>

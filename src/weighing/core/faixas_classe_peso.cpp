@@ -1,7 +1,7 @@
-#include "weighing/faixas_classe_peso.h"
+#include "weighing/core/faixas_classe_peso.h"
 
 #include "data/database.h"
-#include "weighing/regras_pesagem.h"
+#include "weighing/core/regras_pesagem.h"
 
 bool FaixasClassePeso::temClasse(db::Database& base, qlonglong especie, int empresa, const station::Decimal& peso)
 {
