@@ -36,6 +36,53 @@ QVariant valorAtual(db::Query* query, const char* field)
     return query->field(QString::fromUtf8(field)).value();
 }
 
+// A value of the current row; null when the query is closed, empty or has no such column.
+QVariant campo(const db::Query& q, const char* nome)
+{
+    const int coluna = q.isOpen() && !q.isEmpty() ? q.fieldIndex(QString::fromUtf8(nome)) : -1;
+    return coluna < 0 ? QVariant() : q.valueAt(q.recNo(), coluna);
+}
+
+std::optional<qint64> chave(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() ? std::nullopt : std::optional<qint64>(v.toLongLong());
+}
+
+// The list's lot row as the weighing screen takes it: texts as the list shows them.
+LoteContexto::Lote loteAtual(const db::Query& q)
+{
+    auto texto = [&q](const char* nome) { return db::valueText(campo(q, nome)); };
+    LoteContexto::Lote l;
+    l.id = campo(q, "Lote").toLongLong();
+    l.idLinhaProducao = campo(q, "ID_LINHA_PRODUCAO").toLongLong();
+    l.sequencia = chave(campo(q, "Sequência"));
+    l.cabecas = campo(q, "Cabeças").toLongLong();
+    l.numero = texto("NUMERO_LOTE");
+    l.codigoPecuarista = texto("Código Pecuarista");
+    l.pecuarista = texto("Pecuarista");
+    l.especie = texto("Espécie");
+    l.propriedadeRural = texto("Propriedade Rural");
+    l.cidade = texto("Cidade");
+    l.uf = texto("UF");
+    l.razaoSocialEmpresa = texto("RAZAO_SOCIAL_EMPRESA");
+    l.descricaoDestino = texto("DESCRICAO_DESTINO");
+    l.observacoes = texto("OBSERVACOES");
+    l.dataInicio = texto("DATA_INICIO");
+    l.horaInicio = texto("HORA_INICIO");
+    return l;
+}
+
+LoteContexto::Linha linhaProducaoAtual(const db::Query& q)
+{
+    LoteContexto::Linha l;
+    l.id = campo(q, "id_linha_producao").toLongLong();
+    l.codigoEmpresa = int(campo(q, "codigo_empresa").toLongLong());
+    l.descricao = db::valueText(campo(q, "descricao"));
+    l.almoxarifadoProducao = chave(campo(q, "codigo_almoxarifado_producao"));
+    l.utilizaPlanoArmazenagem = int(campo(q, "utiliza_plano_armazenagem").toLongLong());
+    return l;
+}
+
 } // namespace
 
 TF_PesagemAbate::TF_PesagemAbate(QWidget* parent) : TCF_PesagemAbate(parent)
@@ -121,8 +168,8 @@ QDate TF_PesagemAbate::dataAbate() const
 LoteContexto TF_PesagemAbate::contextoLote() const
 {
     LoteContexto contexto;
-    contexto.lote = LoteContexto::Linha::atual(*Q_PesagemCarcaca);
-    contexto.linha = LoteContexto::Linha::atual(*Q_Empresa);
+    contexto.lote = loteAtual(*Q_PesagemCarcaca);
+    contexto.linha = linhaProducaoAtual(*Q_Empresa);
     contexto.dataAbate = dataAbate();
     contexto.nomeEstacao = ComputerName;
     if (Q_Parametro_Balanca->isOpen() && !Q_Parametro_Balanca->isEmpty())
@@ -327,13 +374,7 @@ void TF_PesagemAbate::abreDetalhe()
         return;
     }
     if (valorAtual(Q_Parametro, "utiliza_end_class_final").toLongLong() == 0) {
-        db::Query& enderecos = *detalhe->Q_Enderecamento;
-        enderecos.close();
-        enderecos.setParam(QStringLiteral("codigo_almoxarifado"), almoxarifado);
-        enderecos.setParam(QStringLiteral("data_abate"), dataAbate());
-        enderecos.setParam(QStringLiteral("utiliza_endereco_class_final"), 0);
-        enderecos.open();
-        if (enderecos.isEmpty()) {
+        if (!detalhe->abreEnderecosDoAlmoxarifado(almoxarifado, dataAbate())) {
             dialogs::warning(tr("É necessário cadastrar o Endereçamento para o Almoxarifado ") +
                              db::valueText(almoxarifado) +
                              tr(" e informar a Capacidade para cada Câmara pertencente ao Endereço!"));

@@ -471,7 +471,7 @@ bool TF_PesagemAbateDetalhe::VerificaSequenciaCarcaca()
 
     const QVariant linha = primeira("linha_producao_registro_abate");
     const regras::Sequencia conferida = regras::confereSequencia(
-        linha.toLongLong(), valorLinha(QStringLiteral("id_linha_producao")).toLongLong(), sequencia, esperada);
+        linha.toLongLong(), linhaProducao().id, sequencia, esperada);
     if (conferida == regras::Sequencia::OutraLinha) {
         if (Ciclo)
             Ciclo->Nova_Pesagem = false;

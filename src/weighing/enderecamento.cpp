@@ -28,7 +28,8 @@ bool abaBandaBVisivel(const TF_PesagemAbateDetalhe& tela)
 
 QVariant almoxarifadoProducao(const TF_PesagemAbateDetalhe& tela)
 {
-    return tela.valorLinha(QStringLiteral("codigo_almoxarifado_producao"));
+    const std::optional<qint64> almoxarifado = tela.linhaProducao().almoxarifadoProducao;
+    return almoxarifado ? QVariant(*almoxarifado) : QVariant();
 }
 
 void abreLista(db::Query& lista, const QVariant& almoxarifado, const QDate& data, bool classificacaoFinal)
@@ -153,6 +154,16 @@ void TF_PesagemAbateDetalhe::AbreListasEnderecamento()
         dialogs::warning(tr("É necessário cadastrar o Endereçamento para o Almoxarifado %1 e informar a Capacidade "
                             "para cada Câmara pertencente ao Endereço!")
                              .arg(db::valueText(almoxarifadoProducao(*this))));
+}
+
+bool TF_PesagemAbateDetalhe::abreEnderecosDoAlmoxarifado(const QVariant& almoxarifado, const QDate& data)
+{
+    Q_Enderecamento->close();
+    Q_Enderecamento->setParam(QStringLiteral("codigo_almoxarifado"), almoxarifado);
+    Q_Enderecamento->setParam(QStringLiteral("data_abate"), data);
+    Q_Enderecamento->setParam(QStringLiteral("utiliza_endereco_class_final"), 0);
+    Q_Enderecamento->open();
+    return !Q_Enderecamento->isEmpty();
 }
 
 void TF_PesagemAbateDetalhe::AtualizaCamara()

@@ -142,7 +142,7 @@ qlonglong Graxaria::grava(qlonglong idRegistroAbate)
     };
     // No address when the address list is closed or the line stores by its storage plan.
     const bool semEndereco =
-        !t.Q_Enderecamento->isOpen() || t.valorLinha(QStringLiteral("utiliza_plano_armazenagem")).toLongLong() != 0;
+        !t.Q_Enderecamento->isOpen() || t.linhaProducao().utilizaPlanoArmazenagem != 0;
     const std::vector<QVariant> argumentos{
         chave(t.lkEspecie),
         t.codigoEmpresa(),

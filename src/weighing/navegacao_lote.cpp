@@ -115,7 +115,7 @@ void TF_PesagemAbateDetalhe::atualizaBotoesLote()
     bSelecionaLote->setEnabled(haOutros);
     bDigitarLote->setEnabled(haOutros);
     const db::Result proximo = Data_Base().exec(texto(weighing::Q_ProximoLote()),
-                                                {dataAbate(), codigoEmpresa(), valorLote(QStringLiteral("Sequência"))});
+                                                {dataAbate(), codigoEmpresa(), lote().sequencia ? QVariant(*lote().sequencia) : QVariant()});
     SpeedButton8->setEnabled(proximo.rowCount() > 0);
 }
 
@@ -249,7 +249,7 @@ void TF_PesagemAbateDetalhe::AcompanhaLinhaAbate()
     const qlonglong lote = proximo.field(QStringLiteral("id_lote_abate")).asInteger();
     if (lote == idLote() || lote <= 0 ||
         proximo.field(QStringLiteral("linha_producao_registro_abate")).asInteger() !=
-            valorLinha(QStringLiteral("id_linha_producao")).toLongLong())
+            linhaProducao().id)
         return;
     // It follows a stored carcass, which may still hang on the scale: only a half-weighed carcass
     // keeps the station on its lot, and silently (the next stored carcass tries again).

@@ -1141,7 +1141,7 @@ void TF_PesagemAbateDetalhe::EnviaDados()
         return;
     const station::Decimal enviado =
         regras::pesoDe(Q_Principal->field(peso == 1 ? QStringLiteral("Peso") : QStringLiteral("Peso2")).value());
-    const qlonglong lote = valorLote(QStringLiteral("NUMERO_LOTE")).toLongLong();
+    const qlonglong lote = this->lote().numero.toLongLong();
     Ciclo->ComPort->write(QuadroEnviaDados(enviado, valorTara, lote));
 }
 

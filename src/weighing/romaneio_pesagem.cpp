@@ -33,23 +33,23 @@ void RomaneioPesagem::selecionaPorta()
 
 reports::CabecalhoLote RomaneioPesagem::cabecalhoLote() const
 {
-    auto texto = [this](const char* campo) { return tela_.valorLote(QString::fromUtf8(campo)).toString(); };
+    const LoteContexto::Lote& l = tela_.lote();
     reports::CabecalhoLote c;
     c.idLote = tela_.idLote();
-    c.razaoSocialEmpresa = texto("RAZAO_SOCIAL_EMPRESA");
-    c.pecuarista = texto("Pecuarista");
-    c.numeroLote = texto("NUMERO_LOTE");
-    c.propriedadeRural = texto("Propriedade Rural");
-    c.cidade = texto("Cidade");
-    c.uf = texto("UF");
-    c.cabecas = texto("Cabeças");
-    c.dataInicio = QDate::fromString(texto("DATA_INICIO"), QStringLiteral("dd/MM/yyyy"));
-    c.horaInicio = QTime::fromString(texto("HORA_INICIO"), QStringLiteral("HH:mm"));
-    c.especie = texto("Espécie");
-    c.descricaoDestino = texto("DESCRICAO_DESTINO");
-    c.observacoes = texto("OBSERVACOES");
-    c.sequencia = texto("Sequência");
-    c.linhaProducao = tela_.valorLinha(QStringLiteral("descricao")).toString();
+    c.razaoSocialEmpresa = l.razaoSocialEmpresa;
+    c.pecuarista = l.pecuarista;
+    c.numeroLote = l.numero;
+    c.propriedadeRural = l.propriedadeRural;
+    c.cidade = l.cidade;
+    c.uf = l.uf;
+    c.cabecas = QString::number(l.cabecas);
+    c.dataInicio = QDate::fromString(l.dataInicio, QStringLiteral("dd/MM/yyyy"));
+    c.horaInicio = QTime::fromString(l.horaInicio, QStringLiteral("HH:mm"));
+    c.especie = l.especie;
+    c.descricaoDestino = l.descricaoDestino;
+    c.observacoes = l.observacoes;
+    c.sequencia = l.sequencia ? QString::number(*l.sequencia) : QString();
+    c.linhaProducao = tela_.linhaProducao().descricao;
     c.usuario = UsuarioBanco();
     c.dataHoraServidor = DataHoraServidor();
     return c;

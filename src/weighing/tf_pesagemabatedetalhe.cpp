@@ -125,24 +125,26 @@ QVariant valorCorrente(db::Query* query, const QString& campo)
 }
 } // namespace
 
-QVariant TF_PesagemAbateDetalhe::valorLote(const QString& campo) const
+const LoteContexto::Lote& TF_PesagemAbateDetalhe::lote() const
 {
-    return contexto_ ? contexto_->lote.valor(campo) : QVariant();
+    static const LoteContexto::Lote nenhum;
+    return contexto_ ? contexto_->lote : nenhum;
 }
 
-QVariant TF_PesagemAbateDetalhe::valorLinha(const QString& campo) const
+const LoteContexto::Linha& TF_PesagemAbateDetalhe::linhaProducao() const
 {
-    return contexto_ ? contexto_->linha.valor(campo) : QVariant();
+    static const LoteContexto::Linha nenhuma;
+    return contexto_ ? contexto_->linha : nenhuma;
 }
 
 qlonglong TF_PesagemAbateDetalhe::idLote() const
 {
-    return valorLote(QStringLiteral("Lote")).toLongLong();
+    return lote().id;
 }
 
 int TF_PesagemAbateDetalhe::codigoEmpresa() const
 {
-    return int(valorLinha(QStringLiteral("codigo_empresa")).toLongLong());
+    return linhaProducao().codigoEmpresa;
 }
 
 QDate TF_PesagemAbateDetalhe::dataAbate() const
@@ -178,12 +180,17 @@ void TF_PesagemAbateDetalhe::setContextoLote(LoteContexto contexto)
 
 void TF_PesagemAbateDetalhe::AtualizaCabecalhoLote()
 {
-    const std::pair<QLabel*, const char*> campos[] = {
-        {DBText1, "Sequência"}, {DBText2, "Código Pecuarista"}, {DBText3, "Pecuarista"},
-        {DBText4, "Espécie"},   {DBText8, "NUMERO_LOTE"},       {DBText9, "Lote"},
+    const LoteContexto::Lote& l = lote();
+    const std::pair<QLabel*, QString> campos[] = {
+        {DBText1, l.sequencia ? QString::number(*l.sequencia) : QString()},
+        {DBText2, l.codigoPecuarista},
+        {DBText3, l.pecuarista},
+        {DBText4, l.especie},
+        {DBText8, l.numero},
+        {DBText9, contexto_ ? QString::number(l.id) : QString()},
     };
-    for (const auto& [rotulo, campo] : campos)
-        rotulo->setText(db::valueText(valorLote(QString::fromUtf8(campo))));
+    for (const auto& [rotulo, texto] : campos)
+        rotulo->setText(texto);
 }
 
 // ---- creation and activation ----
@@ -373,8 +380,7 @@ void TF_PesagemAbateDetalhe::FormShow()
     SincronizaCiclo();
     // Whether carcasses go to chamber addresses, and whether the lot has slaughter records.
     if (v_gerar_abate_estoque == QLatin1String("P")) {
-        const QVariant almoxarifado = valorLinha(QStringLiteral("codigo_almoxarifado_producao"));
-        utiliza_endereco = almoxarifado.isValid() && !almoxarifado.isNull();
+        utiliza_endereco = linhaProducao().almoxarifadoProducao.has_value();
     } else if (v_gerar_abate_estoque == QLatin1String("E") || v_gerar_abate_estoque == QLatin1String("A") ||
                v_gerar_abate_estoque == QLatin1String("X")) {
         utiliza_endereco = true;
@@ -382,7 +388,7 @@ void TF_PesagemAbateDetalhe::FormShow()
     if (QStringList{QStringLiteral("P"), QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("X")}.contains(
             v_gerar_abate_estoque)) {
         utiliza_endereco_rastr = parametroInteiro(QStringLiteral("utiliza_end_class_final")) == 1 ||
-                                 valorLinha(QStringLiteral("utiliza_plano_armazenagem")).toLongLong() == 1;
+                                 linhaProducao().utilizaPlanoArmazenagem == 1;
         Q_RegistroAbate->close();
         Q_RegistroAbate->setParam(QStringLiteral("data_abate"), dataAbate());
         Q_RegistroAbate->setParam(QStringLiteral("id_lote_abate"), idLote());

@@ -138,9 +138,9 @@ public:
 
     // The lot header from the lot list's current row.
     void AtualizaCabecalhoLote();
-    // The lot list's values for the current lot (null without a list).
-    QVariant valorLote(const QString& campo) const;
-    QVariant valorLinha(const QString& campo) const;
+    // The lot list's lot and production line (empty without a list).
+    const LoteContexto::Lote& lote() const;
+    const LoteContexto::Linha& linhaProducao() const;
     qlonglong idLote() const;
     int codigoEmpresa() const;
     QDate dataAbate() const;
@@ -296,6 +296,9 @@ public:
     void ConfiguraEnderecamento();
     // Opens both address lists for the production warehouse and the lot date, first rows selected.
     void AbreListasEnderecamento();
+    // The lot list's check before it shows the screen: the warehouse's addresses for the date, in
+    // the address list; false when it has none.
+    bool abreEnderecosDoAlmoxarifado(const QVariant& almoxarifado, const QDate& data);
     // Rereads Q_Camara for the address shown and fills both "Câmara" boxes.
     void AtualizaCamara();
     // After a stored carcass: true when the chamber is full (message shown, lists reset, focus moved).

@@ -41,21 +41,21 @@ constexpr int kLarguraSexo = 370;
 
 void TF_PesagemAbateDetalhe::AtualizaGrids()
 {
-    const qlonglong lote = idLote();
+    const qlonglong idDoLote = idLote();
     reabre(Q_Tipificacao,
-           {{"id_lote_abate", lote},
+           {{"id_lote_abate", idDoLote},
             {"utiliza_desclassificacao_banda", parametroInteiro(QStringLiteral("utiliza_desclassificacao_banda"))}});
-    reabre(Q_Classificacao, {{"id_lote_abate", lote}});
-    reabre(Q_Total, {{"id_lote_abate", lote}, {"QUANTIDADE", valorLote(QStringLiteral("Cabeças")).toLongLong()}});
+    reabre(Q_Classificacao, {{"id_lote_abate", idDoLote}});
+    reabre(Q_Total, {{"id_lote_abate", idDoLote}, {"QUANTIDADE", this->lote().cabecas}});
     reabre(Q_TotalDia, {{"data_abate", dataAbate()},
-                        {"id_linha_producao", valorLote(QStringLiteral("ID_LINHA_PRODUCAO")).toLongLong()}});
-    reabre(Q_Media, {{"id_lote_abate", lote}});
-    reabre(Q_MediaSexo, {{"id_lote_abate", lote}});
+                        {"id_linha_producao", this->lote().idLinhaProducao}});
+    reabre(Q_Media, {{"id_lote_abate", idDoLote}});
+    reabre(Q_MediaSexo, {{"id_lote_abate", idDoLote}});
     Q_MediaSexoAfterOpen();
-    reabre(Q_Nomenclatura, {{"id_lote_abate", lote}});
+    reabre(Q_Nomenclatura, {{"id_lote_abate", idDoLote}});
 
     DBTextPesadas->setText(texto(Q_Total, "Pesadas"));
-    DBTextCabecas->setText(db::valueText(valorLote(QStringLiteral("Cabeças"))));
+    DBTextCabecas->setText(contexto_ ? QString::number(this->lote().cabecas) : QString());
     DBTextRestantes->setText(texto(Q_Total, "Restantes"));
     DBTextGraxaria->setText(texto(Q_Total, "Graxaria"));
     DBTextPesadasDia->setText(texto(Q_TotalDia, "PESADAS"));

@@ -137,7 +137,7 @@ TEST_F(SegundaViaTest, TheWeighingLabelOfTheSequenceIsPrintedAgainInTheBackgroun
     TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
     const qlonglong id = carcacaNaSequencia(t, 15, 120.5, 130.0);
     const QString lote =
-        QStringLiteral("%1").arg(t.valorLote(QStringLiteral("Sequência")).toInt(), 4, 10, QLatin1Char('0'));
+        QStringLiteral("%1").arg(int(t.lote().sequencia.value_or(0)), 4, 10, QLatin1Char('0'));
 
     for (const bool porF8 : {false, true}) {
         SCOPED_TRACE(porF8 ? "F8" : "OK");

@@ -295,9 +295,8 @@ TEST_F(WeighingTest, TheScreenKeepsTheLotItWasOpenedWithWhateverTheListDoesAfter
     list->Q_Empresa->close();
 
     EXPECT_EQ(tela.idLote(), lotId(QStringLiteral("103")));
-    EXPECT_EQ(db::valueText(tela.valorLote(QStringLiteral("numero_lote"))), QStringLiteral("103"));
+    EXPECT_EQ(tela.lote().numero, QStringLiteral("103"));
     EXPECT_EQ(tela.codigoEmpresa(), empresa);
-    EXPECT_FALSE(tela.valorLote(QStringLiteral("no_such_field")).isValid());
     // The summaries read the lot's heads and line again.
     tela.AtualizaGrids();
     EXPECT_EQ(tela.DBTextCabecas->text(), cabecas);
@@ -311,7 +310,8 @@ TEST_F(WeighingTest, WithoutALotListTheScreenHasNoLotAndTheDateItWasGiven)
     tela.DataAbateEcoTrace = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
     EXPECT_EQ(tela.idLote(), 0);
     EXPECT_EQ(tela.codigoEmpresa(), 0);
-    EXPECT_FALSE(tela.valorLote(QStringLiteral("Lote")).isValid());
+    EXPECT_TRUE(tela.lote().numero.isEmpty());
+    EXPECT_FALSE(tela.lote().sequencia.has_value());
     EXPECT_EQ(tela.dataAbate(), QDate(2024, 3, 5));
     EXPECT_EQ(tela.nomeEstacao(), NomeEstacao());
 }

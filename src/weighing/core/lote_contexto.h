@@ -3,9 +3,8 @@
 #include "weighing/core/linha_parametro_balanca.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
-#include <QVariant>
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 
@@ -13,28 +12,45 @@ namespace db {
 class Query;
 }
 
-// What the weighing screen takes from the lot list that opens it: the lot row and the production
-// line's row current at that moment, the list's slaughter date, the station name and the station's
-// scale-parameter row. The list stays put while its weighing screen is open (the screen is modal),
-// so these are the list's values for the whole life of the screen.
+// What the weighing screen takes from the lot list that opens it: the lot and its production line
+// as the list shows them at that moment, the list's slaughter date, the station name and the
+// station's scale-parameter row. The list stays put while its weighing screen is open (the screen
+// is modal), so these are the list's values for the whole life of the screen.
 struct LoteContexto
 {
-    // The values of one row by field name, looked up without regard to case as a query does.
-    class Linha
+    // The lot. Keys and counts are typed; the texts are as the list shows them (they go on the
+    // screen's header and the tape as they are).
+    struct Lote
     {
-    public:
-        // The current row of an open query; no values when it is closed or empty.
-        static Linha atual(const db::Query& query);
-        // Invalid when the row has no such field (or there was no row).
-        QVariant valor(const QString& campo) const;
-        void define(const QString& campo, const QVariant& valor);
-
-    private:
-        QHash<QString, QVariant> valores_;
+        qint64 id = 0;
+        qint64 idLinhaProducao = 0;
+        std::optional<qint64> sequencia; // the day's slaughter sequence
+        qint64 cabecas = 0;
+        QString numero; // the number the operator knows the lot by
+        QString codigoPecuarista;
+        QString pecuarista;
+        QString especie;
+        QString propriedadeRural;
+        QString cidade;
+        QString uf;
+        QString razaoSocialEmpresa;
+        QString descricaoDestino;
+        QString observacoes;
+        QString dataInicio; // dd/mm/yyyy
+        QString horaInicio; // hh:mm
+    };
+    // The production line and its company.
+    struct Linha
+    {
+        qint64 id = 0;
+        int codigoEmpresa = 0;
+        QString descricao;
+        std::optional<qint64> almoxarifadoProducao; // none when the line has no production warehouse
+        int utilizaPlanoArmazenagem = 0; // 1: the line stores by its storage plan
     };
 
-    Linha lote;  // the lot (Q_PesagemCarcaca)
-    Linha linha; // the production line and its company (Q_Empresa)
+    Lote lote;
+    Linha linha;
     QDate dataAbate;
     QString nomeEstacao;
     // Empty when the station has no scale-parameter row for the line's company.
