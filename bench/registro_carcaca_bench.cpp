@@ -139,8 +139,8 @@ void etiquetas(benchmark::State& state, const std::string& plant)
         throw std::runtime_error("no stored carcass to label");
     const db::Traffic before = e.database.traffic();
     for (auto _ : state) {
-        e.tela->etiquetas().imprimePesagem(id, 1);
-        e.tela->etiquetas().imprimePesagem(id, 2);
+        e.tela->etiquetas().imprimePesagem(e.tela->parametrosEtiquetas(), e.tela->dataAbate(), id, 1);
+        e.tela->etiquetas().imprimePesagem(e.tela->parametrosEtiquetas(), e.tela->dataAbate(), id, 2);
     }
     const db::Traffic& after = e.database.traffic();
     state.counters["statements"] =

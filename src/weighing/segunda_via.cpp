@@ -5,7 +5,7 @@
 #include "data/guard.h"
 #include "data/query.h"
 #include "screens/base/dialogs.h"
-#include "weighing/etiquetas_pesagem.h"
+#include "weighing/after/etiquetas_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 #include "weighing/tf_pesagemabatedetalhesegundavia.h"
 
@@ -44,7 +44,7 @@ void TF_PesagemAbateDetalhe::btnSegundaViaClick()
     dialogo.impressao.idLayout = parametro(QStringLiteral("id_layout_etq_abate"));
     dialogo.impressao.porta = parametro(QStringLiteral("porta_impressao_etq_abate")).toString();
     dialogo.impressao.classificacaoFinal = [this](double idCarcaca) {
-        return etiquetas_->classificacaoFinal(idCarcaca);
+        return etiquetas_->classificacaoFinal(parametrosEtiquetas(), localEtiquetas(), idCarcaca);
     };
     dialogs::exec(dialogo);
 }

@@ -199,7 +199,7 @@ void TF_PesagemAbateDetalhe::FormCreate()
 {
     integracaoEcotrece = 0;
     setarDecimaisGlobal();
-    etiquetas_ = std::make_unique<EtiquetasPesagem>(*this);
+    etiquetas_ = std::make_unique<EtiquetasPesagem>();
     romaneio_ = std::make_unique<RomaneioPesagem>(*this);
     estorno_ = std::make_unique<EstornoPesagem>(*this);
     totalizacao_ = std::make_unique<TotalizacaoLote>(*this);

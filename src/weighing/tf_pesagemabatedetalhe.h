@@ -3,7 +3,7 @@
 #include "devices/decimal.h"
 #include "devices/parametrizacao_periferico.h"
 #include "weighing/estorno_pesagem.h"
-#include "weighing/etiquetas_pesagem.h"
+#include "weighing/after/etiquetas_pesagem.h"
 #include "weighing/leitor_cartoes.h"
 #include "weighing/core/lote_contexto.h"
 #include "weighing/modo_arquivo.h"
@@ -212,6 +212,9 @@ public:
     void CbImpressora1CloseUp();
     void CbImpressora2CloseUp();
     EtiquetasPesagem& etiquetas() { return *etiquetas_; }
+    // The plant's label parameters as the parameter row has them now, and where labels print.
+    ParametrosEtiquetas parametrosEtiquetas() const;
+    LocalEtiquetas localEtiquetas() const;
     RomaneioPesagem& relatorioFita() { return *romaneio_; }
     bool RastreabilidadeAplica();
     void EnviaPesoRastreabilidade(int banda, double idCarcaca);
@@ -449,7 +452,6 @@ private:
     void recarregaParametros();
     // The weight step in progress: its transaction, its stored carcass, what follows it.
     PassoPesagem passo_;
-    friend class EtiquetasPesagem;
     std::unique_ptr<EtiquetasPesagem> etiquetas_;
     std::unique_ptr<RomaneioPesagem> romaneio_;
     friend class EstornoPesagem;

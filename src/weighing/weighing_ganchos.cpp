@@ -7,13 +7,14 @@
 #include "screens/base/dialogs.h"
 #include "weighing/core/estorno_queries.h"
 #include "weighing/scale/ciclo_pesagem.h"
-#include "weighing/etiquetas_pesagem.h"
+#include "weighing/after/etiquetas_pesagem.h"
 #include "weighing/after/rastreabilidade_pesagem.h"
 #include "weighing/core/regras_pesagem.h"
 #include "weighing/romaneio_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSpinBox>
 
 void TF_PesagemAbateDetalhe::ConfiguraBalanca()
@@ -29,24 +30,57 @@ void TF_PesagemAbateDetalhe::IniciaCicloBalanca()
     SincronizaCiclo();
 }
 
+ParametrosEtiquetas TF_PesagemAbateDetalhe::parametrosEtiquetas() const
+{
+    ParametrosEtiquetas p;
+    p.semRastreabilidade = parametroInteiro(QStringLiteral("etq_abate_sem_rastreabilidade"));
+    p.localRastreabilidade = parametroInteiro(QStringLiteral("local_imp_etq_rastreabilidade"));
+    p.modoClassificacaoFinal = parametroInteiro(QStringLiteral("modo_classificacao_final"));
+    p.etiquetasSimultaneas = parametroInteiro(QStringLiteral("utiliza_etiquetas_simultaneas"));
+    p.layoutAtivo = parametroInteiro(QStringLiteral("layout_ativo"));
+    p.layoutClassificacao = parametro(QStringLiteral("layout_etiqueta_classificacao"));
+    p.idLayoutAbate = parametro(QStringLiteral("id_layout_etq_abate"));
+    p.portaAbate = parametro(QStringLiteral("porta_impressao_etq_abate")).toString();
+    for (int i = 0; i < 2; ++i) {
+        const QString n = QString::number(i + 1);
+        std::array<QVariant, 3>& pecas = i == 0 ? p.pecas1 : p.pecas2;
+        pecas = {parametro(QStringLiteral("imprimir_p%1_traseiro").arg(n)),
+                 parametro(QStringLiteral("imprimir_p%1_ponta_agulha").arg(n)),
+                 parametro(QStringLiteral("imprimir_p%1_dianteiro").arg(n))};
+    }
+    return p;
+}
+
+LocalEtiquetas TF_PesagemAbateDetalhe::localEtiquetas() const
+{
+    return {dataAbate(),
+            nomeEstacao(),
+            parametroPeriferico.portaImpressora1,
+            parametroPeriferico.portaImpressora2,
+            CbImpressora1->currentText(),
+            CbImpressora2->currentText()};
+}
+
 bool TF_PesagemAbateDetalhe::ImprimirEtiquetaRastreadaSimultanea()
 {
-    return etiquetas_->rastreadaSimultanea();
+    return EtiquetasPesagem::rastreadaSimultanea(parametrosEtiquetas());
 }
 
 void TF_PesagemAbateDetalhe::ConfiguraImpressaoSimultanea()
 {
-    etiquetas_->configuraSimultanea();
+    etiquetas_->configuraSimultanea(parametrosEtiquetas(), localEtiquetas());
 }
 
 bool TF_PesagemAbateDetalhe::ImprimeEtiquetaNaPesagem()
 {
-    return etiquetas_->naPesagem();
+    // The plant's parameters read again first, so a change in them applies at once.
+    recarregaParametros();
+    return EtiquetasPesagem::naPesagem(parametrosEtiquetas(), gerando_Estorno);
 }
 
 void TF_PesagemAbateDetalhe::imprimirEtiquetaClassificacaoFinal(double vidCarcacaPesagem)
 {
-    etiquetas_->classificacaoFinal(vidCarcacaPesagem);
+    etiquetas_->classificacaoFinal(parametrosEtiquetas(), localEtiquetas(), vidCarcacaPesagem);
 }
 
 void TF_PesagemAbateDetalhe::btnVisualizarEtiquetaClick()
@@ -57,7 +91,8 @@ void TF_PesagemAbateDetalhe::btnVisualizarEtiquetaClick()
         !Q_Principal->field(QStringLiteral("ID_CARCACA_PESAGEM")).oldValue().isNull())
         id = Q_Principal->field(QStringLiteral("ID_CARCACA_PESAGEM")).asFloat();
     etiquetas_->visualiza(
-        id, regras::bandaEtiquetaCarcaca(parametro(QStringLiteral("quando_imp_etq_carcaca_abate")).toString()));
+        parametrosEtiquetas(), dataAbate(), id,
+        regras::bandaEtiquetaCarcaca(parametro(QStringLiteral("quando_imp_etq_carcaca_abate")).toString()), this);
 }
 
 // The operator may switch either printer while the screen is open; the choice is not saved.
@@ -161,13 +196,13 @@ bool TF_PesagemAbateDetalhe::RegraEtiquetaCarcaca()
 
 void TF_PesagemAbateDetalhe::ImprimeEtiquetaPrimeiraBanda(double idCarcaca)
 {
-    etiquetas_->imprimePesagem(idCarcaca, 1);
+    etiquetas_->imprimePesagem(parametrosEtiquetas(), dataAbate(), idCarcaca, 1);
 }
 
 void TF_PesagemAbateDetalhe::ImprimeEtiquetasCarcaca(double idCarcaca)
 {
     etiquetas_->imprimePesagem(
-        idCarcaca, regras::bandaEtiquetaCarcaca(parametro(QStringLiteral("quando_imp_etq_carcaca_abate")).toString()));
+        parametrosEtiquetas(), dataAbate(), idCarcaca, regras::bandaEtiquetaCarcaca(parametro(QStringLiteral("quando_imp_etq_carcaca_abate")).toString()));
 }
 
 // The traceability service is registered (set up when the screen opened).

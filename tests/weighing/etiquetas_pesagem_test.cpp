@@ -9,6 +9,7 @@
 #include "support/run_until.h"
 #include "support/weighing_fixture.h"
 #include "weighing/scale/ciclo_pesagem.h"
+#include "weighing/after/etiquetas_pesagem.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QCheckBox>
@@ -80,6 +81,34 @@ TEST_F(EtiquetasPesagemTest, LabelsFollowTheStoredWeightsOnePerHalfOrOnePerCarca
         sql(QStringLiteral("DELETE FROM vegra_pec.carcaca_pesagem"));
         list.reset();
     }
+}
+
+// The labels need no weighing screen: the plant's parameters and the date come with each call.
+TEST_F(EtiquetasPesagemTest, AStoredCarcasssLabelPrintsWithoutAScreen)
+{
+    const QString id = scalar(QStringLiteral("SELECT min(c.id_carcaca_pesagem) FROM vegra_pec.carcaca_pesagem c "
+                                             "JOIN vegra_pec.lote_abate l USING (id_lote_abate) "
+                                             "WHERE l.numero_lote = '103' AND c.peso2 > 0"))
+                           .toString();
+    ASSERT_FALSE(id.isEmpty());
+    // The demo plant's label parameters.
+    ParametrosEtiquetas p;
+    p.semRastreabilidade = 1;
+    p.idLayoutAbate = 1;
+    p.portaAbate = QStringLiteral("ETIQUETA_ABATE");
+    EXPECT_TRUE(EtiquetasPesagem::naPesagem(p, false));
+    EXPECT_FALSE(EtiquetasPesagem::naPesagem(p, true)) << "never while a reversal is being generated";
+    EXPECT_FALSE(EtiquetasPesagem::rastreadaSimultanea(p));
+
+    EtiquetasPesagem etiquetas;
+    etiquetas.imprimePesagem(p, QDate::currentDate(), id.toDouble(), 0);
+    const QByteArray impresso = etiquetasImpressas();
+    EXPECT_EQ(impresso.count("^XA"), 1) << impresso.constData();
+    EXPECT_TRUE(impresso.contains("CARCAÇA INTEIRA")) << impresso.constData();
+    EXPECT_TRUE(impresso.contains("^FD" + id.rightJustified(10, QLatin1Char('0')).toLatin1() + "^FS"))
+        << impresso.constData();
+    EXPECT_EQ(screen, nullptr) << "no weighing screen was made";
+    EXPECT_TRUE(dialogsScript->texts().isEmpty()) << mensagens().toStdString();
 }
 
 TEST_F(EtiquetasPesagemTest, ADeadPrinterSaysSoAfterTheTimeOutAndTheCarcassStaysStored)
