@@ -481,3 +481,48 @@ TEST_F(WeighingTest, SidesClassifiedApartCountHalfAHeadPerTypification)
     ASSERT_TRUE(t.locate(QStringLiteral("Tipificação"), QStringLiteral("Normal")));
     EXPECT_DOUBLE_EQ(t.field(QStringLiteral("Cabeças")).asFloat(), 5.5);
 }
+
+namespace {
+
+// Back in the weighing window (a message closed, the operator came from another window) with the
+// focus nowhere or in the other weight edit, automatic weighing goes on in the edit of the half the
+// carcass expects; a control the operator chose keeps the focus.
+TEST_F(WeighingTest, BackInTheWindowTheFocusGoesToTheEditOfTheHalfExpected)
+{
+    TF_PesagemAbateDetalhe& t = abrePesagem(QStringLiteral("104"));
+    QApplication::setActiveWindow(&t);
+    t.CheckBox2->setChecked(true);
+    ASSERT_TRUE(t.registroEmEdicao());
+    QWidget outra;
+    outra.show();
+    auto volta = [&] {
+        QApplication::setActiveWindow(&outra);
+        QApplication::setActiveWindow(&t);
+        QCoreApplication::processEvents();
+    };
+    struct Caso
+    {
+        const char* nome;
+        bool leuPeso1;
+        QWidget* antes; // null: no control has the focus
+        QWidget* depois;
+    } casos[] = {
+        {"nothing focused, first half expected", false, nullptr, t.DBEdit2},
+        {"the other edit, first half expected", false, t.DBEdit4, t.DBEdit2},
+        {"nothing focused, second half expected", true, nullptr, t.DBEdit4},
+        {"a lookup the operator chose", false, t.DBLookupComboBox1, t.DBLookupComboBox1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t.Ciclo->leu_peso1 = c.leuPeso1;
+        if (c.antes)
+            c.antes->setFocus(Qt::OtherFocusReason);
+        else if (QWidget* foco = t.focusWidget())
+            foco->clearFocus();
+        QCoreApplication::processEvents();
+        volta();
+        EXPECT_EQ(t.focusWidget(), c.depois) << (t.focusWidget() ? t.focusWidget()->objectName().toStdString() : "none");
+    }
+}
+
+} // namespace
