@@ -202,7 +202,6 @@ void TF_PesagemAbateDetalhe::FormCreate()
     etiquetas_ = std::make_unique<EtiquetasPesagem>();
     romaneio_ = std::make_unique<RomaneioPesagem>(*this);
     estorno_ = std::make_unique<EstornoPesagem>(*this);
-    totalizacao_ = std::make_unique<TotalizacaoLote>(*this);
     modoArquivo_ = std::make_unique<ModoArquivoBalanca>(*this);
     Ciclo = new CicloPesagem(this);
     Ciclo->setObjectName(QStringLiteral("Ciclo"));

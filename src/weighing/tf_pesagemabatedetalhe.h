@@ -455,11 +455,9 @@ private:
     std::unique_ptr<EtiquetasPesagem> etiquetas_;
     std::unique_ptr<RomaneioPesagem> romaneio_;
     friend class EstornoPesagem;
-    friend class TotalizacaoLote;
     friend class ModoArquivoBalanca;
     std::unique_ptr<ModoArquivoBalanca> modoArquivo_;
     std::unique_ptr<EstornoPesagem> estorno_;
-    std::unique_ptr<TotalizacaoLote> totalizacao_;
 
     // The separators in force before this screen set its own; restored when it goes.
     std::optional<std::pair<QChar, QChar>> separadoresAnteriores_;

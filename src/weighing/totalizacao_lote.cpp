@@ -3,13 +3,9 @@
 #include "data/data_base.h"
 #include "data/database.h"
 #include "data/globals.h"
-#include "data/guard.h"
-#include "data/query.h"
-#include "reports/relatorio_fita.h"
 #include "weighing/core/estorno_queries.h"
-#include "weighing/tf_pesagemabatedetalhe.h"
-
-TotalizacaoLote::TotalizacaoLote(TF_PesagemAbateDetalhe& tela) : tela_(tela) {}
+#include "weighing/core/pos_gravacao.h"
+#include "weighing/passo_pesagem.h"
 
 void TotalizacaoLote::gravaFim(qlonglong idLote)
 {
@@ -18,49 +14,14 @@ void TotalizacaoLote::gravaFim(qlonglong idLote)
     transacao.commit();
 }
 
-void TotalizacaoLote::executa()
+bool TotalizacaoLote::executa(PassoPesagem& passo, qlonglong idLote, PosGravacao& depois)
 {
-    TF_PesagemAbateDetalhe& t = tela_;
-    const PassoPesagem::EmCurso emCurso(t.passo_);
-    if (!emCurso.valido())
-        return;
-    gravaFim(t.idLote());
-
-    // What follows the stored end: each step alone, so that a dead printer still lets the screen
-    // go on to the next lot.
-    db::Query& q = *t.Q_Principal;
-    if (q.isOpen()) {
-        if (t.registroEmEdicao())
-            q.cancel();
-        if (q.updatesPending())
-            q.cancelUpdates();
+    const PassoPesagem::EmCurso emCurso(passo);
+    if (!emCurso.valido()) {
+        depois.descarta();
+        return false;
     }
-    station::guard([&t] {
-        const reports::FaixaCabecas faixa = reports::RelatorioFita::faixaDoLote(t.idLote());
-        t.primeira_cabeca = double(faixa.primeira);
-        t.ultima_cabeca = double(faixa.ultima);
-    });
-    station::guard([this] { imprimeTotais(); });
-    station::guard([&t] { t.fechaPortasBalanca(); });
-    station::guard([&t] {
-        if (t.contexto_ && t.contexto_->proximo)
-            if (std::optional<LoteContexto> novo = t.contexto_->proximo())
-                t.setContextoLote(std::move(*novo));
-        t.AtualizaCabecalhoLote();
-    });
-    station::guard([&t] { t.fechaLoteNaTela(); });
-}
-
-// Layout F prints the subtotal of its first tape and then the whole report; the others the
-// subtotal with the lot's grand total and the totalisation.
-void TotalizacaoLote::imprimeTotais()
-{
-    TF_PesagemAbateDetalhe& t = tela_;
-    if (t.layout_pesagem != QLatin1String("LAYOUT_F")) {
-        t.SubTotal(1);
-        t.ImprimeTotalizacao();
-    } else {
-        t.SubTotal(1);
-        t.SpeedButton11Click();
-    }
+    gravaFim(idLote);
+    depois.executa();
+    return true;
 }

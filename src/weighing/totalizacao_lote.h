@@ -2,21 +2,18 @@
 
 #include <QtGlobal>
 
-class TF_PesagemAbateDetalhe;
+class PassoPesagem;
+class PosGravacao;
 
-// "&Totalizar Lote": the lot's end of slaughter stored, its totals printed, the scale let go and
-// the screen left without an open weighing, the lot list on the next lot.
+// "&Totalizar Lote": the lot's end of slaughter stored, then what follows it on the station (the
+// record let go, the totals printed, the scale let go, the list on the next lot, the screen without
+// an open weighing), each step alone, so that a dead printer still lets the screen go on.
 class TotalizacaoLote
 {
 public:
-    explicit TotalizacaoLote(TF_PesagemAbateDetalhe& tela);
-
-    void executa();
+    // Stores the end, then runs the steps queued in depois, in order. Nothing while a weight step
+    // runs (false).
+    static bool executa(PassoPesagem& passo, qlonglong idLote, PosGravacao& depois);
     // Stores the lot's end of slaughter at the server's time, in a transaction of its own.
     static void gravaFim(qlonglong idLote);
-
-private:
-    void imprimeTotais();
-
-    TF_PesagemAbateDetalhe& tela_;
 };

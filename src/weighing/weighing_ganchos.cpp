@@ -10,7 +10,10 @@
 #include "weighing/after/etiquetas_pesagem.h"
 #include "weighing/after/rastreabilidade_pesagem.h"
 #include "weighing/core/regras_pesagem.h"
+#include "reports/relatorio_fita.h"
+#include "weighing/core/pos_gravacao.h"
 #include "weighing/romaneio_pesagem.h"
+#include "weighing/totalizacao_lote.h"
 #include "weighing/tf_pesagemabatedetalhe.h"
 
 #include <QCheckBox>
@@ -230,7 +233,39 @@ void TF_PesagemAbateDetalhe::SpeedButton2Click(bool porBotao)
 
 void TF_PesagemAbateDetalhe::SpeedButton4Click()
 {
-    totalizacao_->executa();
+    PosGravacao depois;
+    depois.adiciona(QStringLiteral("record"), [this] {
+        db::Query& q = *Q_Principal;
+        if (!q.isOpen())
+            return;
+        if (registroEmEdicao())
+            q.cancel();
+        if (q.updatesPending())
+            q.cancelUpdates();
+    });
+    depois.adiciona(QStringLiteral("head range"), [this] {
+        const reports::FaixaCabecas faixa = reports::RelatorioFita::faixaDoLote(idLote());
+        primeira_cabeca = double(faixa.primeira);
+        ultima_cabeca = double(faixa.ultima);
+    });
+    // Layout F prints the subtotal of its first tape and then the whole report; the others the
+    // subtotal with the lot's grand total and the totalisation.
+    depois.adiciona(QStringLiteral("totals"), [this] {
+        SubTotal(1);
+        if (layout_pesagem != QLatin1String("LAYOUT_F"))
+            ImprimeTotalizacao();
+        else
+            SpeedButton11Click();
+    });
+    depois.adiciona(QStringLiteral("scale ports"), [this] { fechaPortasBalanca(); });
+    depois.adiciona(QStringLiteral("next lot"), [this] {
+        if (contexto_ && contexto_->proximo)
+            if (std::optional<LoteContexto> novo = contexto_->proximo())
+                setContextoLote(std::move(*novo));
+        AtualizaCabecalhoLote();
+    });
+    depois.adiciona(QStringLiteral("screen"), [this] { fechaLoteNaTela(); });
+    TotalizacaoLote::executa(passo_, idLote(), depois);
 }
 
 void TF_PesagemAbateDetalhe::b_LigaOn()
