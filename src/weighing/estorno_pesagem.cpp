@@ -29,11 +29,11 @@ constexpr int kEsperaTravaMs = 5000;
 
 } // namespace
 
-EstornoPesagem::EstornoPesagem(TF_PesagemAbateDetalhe& tela) : tela_(tela) {}
+EstornoPesagem::EstornoPesagem(TF_PesagemAbateDetalhe& tela, PassoPesagem& passo) : tela_(tela), passo_(passo) {}
 
 void EstornoPesagem::executa(bool porBotao)
 {
-    const PassoPesagem::EmCurso emCurso(tela_.passo_);
+    const PassoPesagem::EmCurso emCurso(passo_);
     if (!emCurso.valido())
         return;
     // Whatever happens the flag drops and the next slaughter record is read again.
@@ -75,12 +75,12 @@ void EstornoPesagem::executa(bool porBotao)
     }
     if (estornado && tela_.RastreabilidadeAplica()) {
         const Estornado e = *estornado;
-        tela_.passo_.depois().adiciona(QStringLiteral("traceability cancellation"), [this, e] {
+        passo_.depois().adiciona(QStringLiteral("traceability cancellation"), [this, e] {
             tela_.CancelaPesoRastreabilidade(e.segundaBanda ? 2 : 1, e.rastreabilidade);
         });
     }
-    tela_.passo_.depois().adiciona(QStringLiteral("record reopened"), [this, estornado] { reabre(estornado); });
-    tela_.passo_.depois().executa();
+    passo_.depois().adiciona(QStringLiteral("record reopened"), [this, estornado] { reabre(estornado); });
+    passo_.depois().executa();
 }
 
 // A half read and not yet stored (a record being inserted) is only cleared.
@@ -115,7 +115,7 @@ std::optional<EstornoPesagem::Estornado> EstornoPesagem::estorna(bool porBotao)
     std::optional<Estornado> estornado;
     bool nenhuma = false;
     {
-        PassoPesagem::Transacao transacao(tela_.passo_, *tela_.Q_Principal);
+        PassoPesagem::Transacao transacao(passo_, *tela_.Q_Principal);
         base.exec(weighing::TravaLoteCarcaca(), {lote, kEsperaTravaMs});
         const db::Result encerramento = base.exec(weighing::EncerramentoLote(), {lote});
         if (encerramento.rowCount() > 0 && !encerramento.value(0, 1).isNull())

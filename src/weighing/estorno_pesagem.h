@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <optional>
 
+class PassoPesagem;
 class TF_PesagemAbateDetalhe;
 
 // "&Estornar": undoes the station's last weighing in the lot. A half not yet stored is only
@@ -14,7 +15,8 @@ class TF_PesagemAbateDetalhe;
 class EstornoPesagem
 {
 public:
-    explicit EstornoPesagem(TF_PesagemAbateDetalhe& tela);
+    // passo: the screen's weight step, which a reversal is one of.
+    EstornoPesagem(TF_PesagemAbateDetalhe& tela, PassoPesagem& passo);
 
     // porBotao: the operator asked for it (the question is asked, and finding nothing is said).
     void executa(bool porBotao);
@@ -33,4 +35,5 @@ private:
     void reabre(const std::optional<Estornado>& estornado);
 
     TF_PesagemAbateDetalhe& tela_;
+    PassoPesagem& passo_;
 };

@@ -201,7 +201,7 @@ void TF_PesagemAbateDetalhe::FormCreate()
     setarDecimaisGlobal();
     etiquetas_ = std::make_unique<EtiquetasPesagem>();
     romaneio_ = std::make_unique<RomaneioPesagem>(*this);
-    estorno_ = std::make_unique<EstornoPesagem>(*this);
+    estorno_ = std::make_unique<EstornoPesagem>(*this, passo_);
     modoArquivo_ = std::make_unique<ModoArquivoBalanca>(*this);
     Ciclo = new CicloPesagem(this);
     Ciclo->setObjectName(QStringLiteral("Ciclo"));

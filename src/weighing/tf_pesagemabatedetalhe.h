@@ -333,6 +333,8 @@ public:
     void DBEdit4Exit();
     // A weight the scale cycle took in automatic mode: its half's step runs now.
     void pesoTomado(int banda);
+    // The station's half-weighed carcass, when the records show one, taken up at its second weight.
+    bool retomaMeiaCarcaca();
     // The unstored first weight of a new record, dropped (the lot has no head left for it).
     void descartaLeituraNaoGravada();
     bool DBEdit2KeyDown(QKeyEvent* event);
@@ -439,8 +441,6 @@ private:
     void preparaSegundaGravacao(bool bandaB);
     bool registraSegundaBanda(const station::Decimal& peso2);
     bool registraPesoUnico();
-    // The station's half-weighed carcass, when the records show one, taken up at its second weight.
-    bool retomaMeiaCarcaca();
     // The screen without an open weighing: record and summaries closed, "&Abrir Pesagem" enabled.
     void fechaLoteNaTela();
     void enfileiraPosGravacao();
@@ -454,8 +454,6 @@ private:
     PassoPesagem passo_;
     std::unique_ptr<EtiquetasPesagem> etiquetas_;
     std::unique_ptr<RomaneioPesagem> romaneio_;
-    friend class EstornoPesagem;
-    friend class ModoArquivoBalanca;
     std::unique_ptr<ModoArquivoBalanca> modoArquivo_;
     std::unique_ptr<EstornoPesagem> estorno_;
 
