@@ -708,7 +708,6 @@ void TF_PesagemAbateDetalhe::retomaLeitura()
 void TF_PesagemAbateDetalhe::falhaRegistro(int banda, const QString& mensagem, bool conexaoPerdida)
 {
     pausa_leitura = true;
-    CbImpressora1->setFocus(Qt::OtherFocusReason);
     const QString titulo = banda == 1 ? tr("Atenção! Problemas ao registrar o primeiro peso desta carcaça!")
                                       : tr("Atenção! Problemas ao registrar o segundo peso desta carcaça!");
     dialogs::message(titulo + QLatin1Char('\n') + mensagem, dialogs::Icon::Error);
@@ -720,6 +719,9 @@ void TF_PesagemAbateDetalhe::falhaRegistro(int banda, const QString& mensagem, b
     DBEdit4->setEnabled(false);
     SpeedButton1->setEnabled(true);
     releRegistro();
+    // The focus leaves the weight edit only now: leaving it reads the next slaughter record, which
+    // must not run on a record that could not be read back (a second message for one failure).
+    CbImpressora1->setFocus(Qt::OtherFocusReason);
 }
 
 // Nothing of a failed step is kept (a write that did not commit included): the record is read

@@ -22,6 +22,7 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -268,6 +269,41 @@ TEST_F(ServidorReiniciadoTest, AHalfWeighedCarcassKeepsItsStoredFirstWeightThrou
 
     toma(t, 2, 313.0);
     EXPECT_EQ(armazenado(lote), QStringLiteral("1:300.0/2:310.0 3:309.1/4:313.0")) << mensagens().toStdString();
+    EXPECT_EQ(quantasMensagens(), 0) << mensagens().toStdString();
+}
+
+// The same outage with the take made by the scale cycle (it writes the weight and reports the take;
+// the screen runs the step): one failure, one message, whatever focus moves the failure makes; once
+// the server is back the carcass is finished with its own first weight.
+TEST_F(ServidorReiniciadoTest, AnOutageAtATakeOfTheScaleIsToldOnce)
+{
+    const int lote = lotId(QStringLiteral("104"));
+    TF_PesagemAbateDetalhe& t = abreAutomatico(QStringLiteral("104"));
+    ASSERT_FALSE(t.SpeedButton1->isEnabled()) << mensagens().toStdString();
+    auto tomaDaBalanca = [&t](int banda, double kg) {
+        pesa(t, banda, kg);
+        emit t.Ciclo->pesoTomado(banda, *station::Decimal::fromParts(std::llround(kg * 10), 1),
+                                 station::DeviceLink::now());
+        QCoreApplication::processEvents();
+    };
+    tomaDaBalanca(1, 300.0);
+    ASSERT_EQ(armazenado(lote), QStringLiteral("1:300.0/2:0.0")) << mensagens().toStdString();
+    ASSERT_EQ(quantasMensagens(), 0) << mensagens().toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(derruba(true));
+    tomaDaBalanca(2, 310.0);
+    EXPECT_EQ(quantasMensagens(), 1) << mensagens().toStdString();
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("segundo peso"))) << mensagens().toStdString();
+    EXPECT_TRUE(t.SpeedButton1->isEnabled());
+
+    levanta();
+    dialogsScript->clear();
+    errors.clear();
+    t.SpeedButton1->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Edit) << mensagens().toStdString();
+    tomaDaBalanca(2, 310.0);
+    EXPECT_EQ(armazenado(lote), QStringLiteral("1:300.0/2:310.0")) << mensagens().toStdString();
     EXPECT_EQ(quantasMensagens(), 0) << mensagens().toStdString();
 }
 
