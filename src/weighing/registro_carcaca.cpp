@@ -418,8 +418,7 @@ void TF_PesagemAbateDetalhe::RegistraPrimeiroPeso()
             ++linha; // tape column counter
             enfileiraPosPrimeiroPeso(idCarcaca);
             PassoPesagem::Transacao transacao(passo_, q);
-            // In file mode and outside layout F the first half is written (and classified) at once;
-            // the step's own write below completes it.
+            // In file mode and outside layout F the first half is classified by its weight first.
             if (modoArquivo || layout_pesagem != QLatin1String("LAYOUT_F"))
                 ClassificaPrimeiraBanda();
             if (registroEmEdicao()) {
@@ -501,8 +500,9 @@ void TF_PesagemAbateDetalhe::enfileiraPosPrimeiroPeso(double idCarcaca)
         passo_.depois().adiciona(QStringLiteral("display frame"), [this] { EnviaDados(); });
 }
 
-// The first half written at once, with its weight class; its label and the parameter reload follow
-// the commit (queued by the step).
+// The first half classified by its weight; its label and the parameter reload follow the commit
+// (queued by the step). Inside the weight step the step's own write stores it, once; a write ahead
+// of it would only be written again by the step in the same transaction.
 void TF_PesagemAbateDetalhe::ClassificaPrimeiraBanda()
 {
     auto& q = *Q_Principal;
@@ -510,6 +510,8 @@ void TF_PesagemAbateDetalhe::ClassificaPrimeiraBanda()
     const station::Decimal total = totalizaRegistro();
     if (total > station::Decimal())
         classificaPorPeso(total, false);
+    if (passo_.emCurso())
+        return;
     const QScopedValueRollback<bool> soEtiqueta(ImprimindoEtiquetaPrimeirabanda, true);
     q.post();
     q.edit();
