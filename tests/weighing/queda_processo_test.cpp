@@ -192,6 +192,26 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The server back, the messages so far forgotten, and "&Abrir Pesagem" pressed once.
+    void levantaEAbre(TF_PesagemAbateDetalhe& t)
+    {
+        levanta();
+        dialogsScript->clear();
+        errors.clear();
+        t.SpeedButton1->click();
+        QCoreApplication::processEvents();
+    }
+
+    // A take made by the scale cycle: the weight written into the record and the take reported, so
+    // the screen runs the half's step.
+    static void tomaDaBalanca(TF_PesagemAbateDetalhe& t, int banda, double kg)
+    {
+        pesa(t, banda, kg);
+        emit t.Ciclo->pesoTomado(banda, *station::Decimal::fromParts(std::llround(kg * 10), 1),
+                                 station::DeviceLink::now());
+        QCoreApplication::processEvents();
+    }
+
     QString mensagens() const { return (dialogsScript->texts() + errors).join(QStringLiteral(" | ")); }
     int quantasMensagens() const { return int(dialogsScript->texts().size() + errors.size()); }
 
@@ -257,11 +277,7 @@ TEST_F(ServidorReiniciadoTest, AHalfWeighedCarcassKeepsItsStoredFirstWeightThrou
     t.DBEdit2->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
 
-    levanta();
-    dialogsScript->clear();
-    errors.clear();
-    t.SpeedButton1->click();
-    QCoreApplication::processEvents();
+    levantaEAbre(t);
     ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Edit) << mensagens().toStdString();
     EXPECT_EQ(t.Q_Principal->field(QStringLiteral("Peso")).asString(), QStringLiteral("309.1"));
     EXPECT_EQ(t.DBEdit2->text(), QStringLiteral("309.1"));
@@ -280,29 +296,19 @@ TEST_F(ServidorReiniciadoTest, AnOutageAtATakeOfTheScaleIsToldOnce)
     const int lote = lotId(QStringLiteral("104"));
     TF_PesagemAbateDetalhe& t = abreAutomatico(QStringLiteral("104"));
     ASSERT_FALSE(t.SpeedButton1->isEnabled()) << mensagens().toStdString();
-    auto tomaDaBalanca = [&t](int banda, double kg) {
-        pesa(t, banda, kg);
-        emit t.Ciclo->pesoTomado(banda, *station::Decimal::fromParts(std::llround(kg * 10), 1),
-                                 station::DeviceLink::now());
-        QCoreApplication::processEvents();
-    };
-    tomaDaBalanca(1, 300.0);
+    tomaDaBalanca(t, 1, 300.0);
     ASSERT_EQ(armazenado(lote), QStringLiteral("1:300.0/2:0.0")) << mensagens().toStdString();
     ASSERT_EQ(quantasMensagens(), 0) << mensagens().toStdString();
 
     ASSERT_NO_FATAL_FAILURE(derruba(true));
-    tomaDaBalanca(2, 310.0);
+    tomaDaBalanca(t, 2, 310.0);
     EXPECT_EQ(quantasMensagens(), 1) << mensagens().toStdString();
     EXPECT_TRUE(mensagens().contains(QStringLiteral("segundo peso"))) << mensagens().toStdString();
     EXPECT_TRUE(t.SpeedButton1->isEnabled());
 
-    levanta();
-    dialogsScript->clear();
-    errors.clear();
-    t.SpeedButton1->click();
-    QCoreApplication::processEvents();
+    levantaEAbre(t);
     ASSERT_EQ(t.Q_Principal->state(), db::RecordState::Edit) << mensagens().toStdString();
-    tomaDaBalanca(2, 310.0);
+    tomaDaBalanca(t, 2, 310.0);
     EXPECT_EQ(armazenado(lote), QStringLiteral("1:300.0/2:310.0")) << mensagens().toStdString();
     EXPECT_EQ(quantasMensagens(), 0) << mensagens().toStdString();
 }
